@@ -180,18 +180,21 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     case WebEngine::LoadStatus::Started:
         m_loading = true;
         m_timedOut = false;
+        m_shown = false;
         m_timeout.start(loadTimeout);
         Q_EMIT didStartLoad();
         break;
     // A load that follows a refused app-scheme call straight away may report no start of its own.
     case WebEngine::LoadStatus::Succeeded:
         m_loading = false;
+        m_shown = true;
         m_timeout.stop();
         restoreFocus(url);
         Q_EMIT didFinishLoad();
         break;
     case WebEngine::LoadStatus::Failed:
         m_loading = false;
+        m_shown = false;
         m_timeout.stop();
         // A load that timed out has been reported already.
         if (!std::exchange(m_timedOut, false))
@@ -223,6 +226,7 @@ void WebView::loadTimedOut() {
     if (!std::exchange(m_loading, false))
         return;
     m_timedOut = true;
+    m_shown = false;
     m_page->stop();
     Q_EMIT didFailLoad(QStringLiteral("The request timed out."));
 }
@@ -270,7 +274,8 @@ bool WebView::eventFilter(QObject *watched, QEvent *event) {
             static_cast<QWidget *>(child)->setAccessibleName(m_page->widget()->accessibleName());
         return false;
     }
-    if (m_page && event->type() == QEvent::FocusOut)
+    // A page that failed or is loading again keeps the mark its last shown page left, for the load that shows it.
+    if (m_page && m_shown && event->type() == QEvent::FocusOut)
         markFocus();
     if (!m_pullToRefresh || !m_page)
         return false;

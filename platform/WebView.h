@@ -103,6 +103,8 @@ private:
     QVariantMap m_focusMark;
     bool m_loading = false;
     bool m_timedOut = false;
+    // The last load finished and its page is there: only then is where its focus lies worth keeping.
+    bool m_shown = false;
     bool m_pullToRefresh = false;
     int m_pullStartY = -1;
     int m_wheelPull = 0;

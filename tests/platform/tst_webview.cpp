@@ -201,6 +201,56 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 2);
     }
 
+    // A load given up on leaves where the focus was on the page shown before it: the page shown again gives the focus
+    // back to that element, though the page given up on had come in part and held the focus meanwhile.
+    void aLoadGivenUpOnKeepsWhereTheFocusWas() {
+        m_server->page(QStringLiteral("marked"), [](const DevServer::Request &) {
+            return DevServer::Reply{200,
+                                    "<a id='first' href='#'>first</a> <a id='second' href='#'>second</a>"
+                                    "<img src='/hanging'>",
+                                    "text/html; charset=utf-8",
+                                    0,
+                                    {}};
+        });
+        // The picture of the second load alone comes after the test has ended.
+        auto answers = std::make_shared<std::atomic<int>>(0);
+        m_server->page(QStringLiteral("hanging"), [answers](const DevServer::Request &) {
+            return DevServer::Reply{200, QByteArray(), "image/png", ++*answers == 2 ? WaitTimeout : 0, {}};
+        });
+        auto view = shownView(page(QStringLiteral("/marked")));
+        QWidget *input = view->engineView()->focusProxy();
+        QVERIFY(input);
+        input->setFocus();
+        const auto active = [&view] {
+            QString id;
+            bool answered = false;
+            view->evaluateJavaScript(QStringLiteral("document.activeElement.id"), [&](const QVariant &value) {
+                id = value.toString();
+                answered = true;
+            });
+            return waitUntil([&answered] { return answered; }) ? id : QStringLiteral("(no answer)");
+        };
+        view->evaluateJavaScript(QStringLiteral("document.getElementById('second').focus()"), [](const QVariant &) {});
+        WAIT_COMPARE(active(), QStringLiteral("second"));
+        input->clearFocus();
+        QCOMPARE(active(), QStringLiteral("second"));
+
+        WebView::setLoadTimeout(1000);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        QSignalSpy failed(view.get(), &WebView::didFailLoad);
+        QSignalSpy finished(view.get(), &WebView::didFinishLoad);
+        view->reload();
+        QVERIFY(failed.wait(WaitTimeout));
+        // The page given up on, its picture still hanging, takes the focus and lets it go.
+        input->setFocus();
+        input->clearFocus();
+        QCOMPARE(active(), QString());
+        WebView::setLoadTimeout(WaitTimeout);
+        view->reload();
+        QVERIFY(finished.wait(WaitTimeout));
+        WAIT_COMPARE(active(), QStringLiteral("second"));
+    }
+
     void pullingAtTheTopAsksForRefresh() {
         auto view = shownView(page(QStringLiteral("/Recommend/index")));
         QSignalSpy refresh(view.get(), &WebView::refreshRequested);

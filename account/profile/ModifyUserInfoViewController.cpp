@@ -107,8 +107,8 @@ QLineEdit *ModifyUserInfoViewController::makeField(int row) {
     if (*slot)
         return *slot;
     // The screen's until a row takes it; a row that goes takes its field along, and the next read makes it again.
+    // Not hidden by hand: a row's layout shows only a field that was never hidden explicitly.
     auto *field = new QLineEdit(this);
-    field->hide();
     field->setFrame(false);
     field->setFont(Fonts::system(15));
     *slot = field;

@@ -245,6 +245,8 @@ private Q_SLOTS:
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
         QLineEdit *field = editor->nickNameTF();
+        // The row shows the field the screen made before its rows were laid out.
+        QVERIFY(field->isVisible());
         field->setFocus();
         field->clear();
         for (const QChar ch : QStringLiteral("一二三四五六七八九")) {
@@ -359,6 +361,8 @@ private Q_SLOTS:
         m_fixture->signInSeeded(QStringLiteral("20002"));
         User::shareInstance()->phone = "13800138001";
         auto *editor = openEditor<ModifyUserInfoViewController>("pwd");
+        QVERIFY(editor->pwdTF()->isVisible());
+        QVERIFY(editor->passwordTF()->isVisible());
         editor->rightAction();
         QCOMPARE(Toast::history(), QStringList{"请输入旧密码"});
         editor->pwdTF()->setText("wrong1");

@@ -64,6 +64,11 @@ std::vector<Read> reads() {
     all.push_back({"recommendations (home/index)", recommendations, {}, {}});
     all.push_back({"subjects (fundInfo/fundList)", subjects, {}, {}});
     all.push_back({"home tab (Index/index)", {asked("Index/index")}, {}, {}});
+    // A code's start, a part of a name and of a pinyin, each matching several funds.
+    std::vector<Asked> searches;
+    for (const char *text : {"960", "医疗", "CLXX"})
+        searches.push_back(asked("search/Fund", {{QStringLiteral("text"), QString::fromUtf8(text)}}));
+    all.push_back({"fund search (search/Fund)", searches, {}, {}});
     all.push_back({"a fund's posts (comment/getFeedByFundCode)",
                    {asked("comment/getFeedByFundCode", {{QStringLiteral("fundCode"), QStringLiteral("960004")},
                                                         {QStringLiteral("page"), QStringLiteral("1")},

@@ -25,8 +25,8 @@ qint64 rate(qint64 part, qint64 whole) {
 
 } // namespace
 
-qint64 SimulatedHolding::gain(const char *rise) const {
-    const double rate = fund.value(QLatin1String(rise)).toString().toDouble() / 100;
+qint64 SimulatedHolding::monthGain() const {
+    const double rate = fund.monthRise.toDouble() / 100;
     return std::llround(double(value()) * rate / (1 + rate));
 }
 
@@ -90,7 +90,7 @@ QList<SimulatedHolding> SimulatedBooks::holdings(const SimulatedBook &book) cons
     QList<SimulatedHolding> list;
     for (const QString &code : std::as_const(bought)) {
         SimulatedHolding &holding = held[code];
-        holding.fund = DevCatalogue::fund(m_world, holding.fundCode);
+        holding.fund = DevCatalogue::fund(m_world, holding.fundCode).value_or(DevCatalogue::Fund{});
         holding.net = net(holding.fundCode);
         holding.lastProfit = heldThrough.value(code) * (holding.net - net(holding.fundCode, 1)) / 10000;
         list.append(holding);
@@ -103,7 +103,7 @@ SimulatedHolding SimulatedBooks::holding(const SimulatedBook &book, const QStrin
         if (held.fundCode == fundCode)
             return held;
     }
-    return {fundCode, 0, 0, 0, DevCatalogue::fund(m_world, fundCode), net(fundCode), 0};
+    return {fundCode, 0, 0, 0, DevCatalogue::fund(m_world, fundCode).value_or(DevCatalogue::Fund{}), net(fundCode), 0};
 }
 
 qint64 SimulatedBooks::value(const SimulatedBook &book) const {

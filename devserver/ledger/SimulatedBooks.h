@@ -2,8 +2,8 @@
 
 #include "devserver/ledger/Order.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -35,15 +35,16 @@ struct SimulatedHolding {
     qint64 shares = 0;
     qint64 cost = 0;
     qint64 pending = 0;
-    QJsonObject fund;
+    // Empty for a fund the world does not hold.
+    DevCatalogue::Fund fund;
     qint64 net = 10000;
     // What the last priced day's move made on the shares held through it.
     qint64 lastProfit = 0;
 
     qint64 value() const { return (shares * net + 5000) / 10000; }
     qint64 profit() const { return value() - cost; }
-    // The value the fund's rise over a month added.
-    qint64 gain(const char *rise) const;
+    // The value the fund's rise over the last month added.
+    qint64 monthGain() const;
     QString profitRate() const;
 };
 

@@ -283,12 +283,11 @@ PaymentLimit TradeBooks::limit(qint64 cents) {
 }
 
 BuyTerms TradeBooks::terms(const QString &fundCode) const {
-    BuyTerms terms{fundCode, minPrice(fundCode), maxPrice(fundCode), std::nullopt};
-    const QJsonObject fund = DevCatalogue::fund(world(), fundCode);
-    if (!fund.isEmpty())
-        terms.fund = BuyTerms::Fund{field(fund, "fee_rate"), field(fund, "old_rate"), field(fund, "discount"),
-                                    field(fund, "net"), field(fund, "status")};
-    return terms;
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world(), fundCode);
+    if (!fund)
+        return {fundCode, minPrice(fundCode), maxPrice(fundCode), std::nullopt};
+    return {fundCode, fund->minPrice, fund->maxPrice,
+            BuyTerms::Fund{fund->feeRate, fund->oldRate, fund->discount, fund->net, fund->status}};
 }
 
 qint64 TradeBooks::minPrice(const QString &fundCode) const {

@@ -146,26 +146,23 @@ QString latestYield(const Book &money, const QString &code) {
 }
 
 QJsonObject heldFund(const TradeBooks &books, const Book &money, const QString &code, const FundHolding &holding) {
-    const QJsonObject fund = DevCatalogue::fund(books.world(), code);
-    return {
-        {QStringLiteral("code"), code},
-        {QStringLiteral("name"), field(fund, "name")},
-        {QStringLiteral("fund_money_type"), field(fund, "money_type")},
-        {QStringLiteral("fundType"), field(fund, "type")},
-        {QStringLiteral("countAmount"), decimal(holding.value())},
-        {QStringLiteral("haveAmount"), decimal(holding.cost)},
-        {QStringLiteral("unconfirm"), decimal(holding.buying + holding.pricedCost)},
-        {QStringLiteral("share"), decimal(holding.shares)},
-        {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
-        {QStringLiteral("countProfit"), decimal(holding.countProfit())},
-        {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
-        {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
-        {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
-        {QStringLiteral("fundNetTime"),
-         QString::number(TradingCalendar::startOf(QDate::fromString(field(fund, "net_day"), Qt::ISODate)) + 15 * 3600)},
-        {QStringLiteral("lastRise"),
-         field(fund, "money_type") == QLatin1String("1") ? latestYield(money, code) : field(fund, "last_rise")},
-        {QStringLiteral("fundStatus"), QStringLiteral("0")}};
+    const DevCatalogue::Fund fund = DevCatalogue::fund(books.world(), code).value_or(DevCatalogue::Fund{});
+    return {{QStringLiteral("code"), code},
+            {QStringLiteral("name"), fund.name},
+            {QStringLiteral("fund_money_type"), fund.moneyType},
+            {QStringLiteral("fundType"), fund.type},
+            {QStringLiteral("countAmount"), decimal(holding.value())},
+            {QStringLiteral("haveAmount"), decimal(holding.cost)},
+            {QStringLiteral("unconfirm"), decimal(holding.buying + holding.pricedCost)},
+            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
+            {QStringLiteral("countProfit"), decimal(holding.countProfit())},
+            {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
+            {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
+            {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
+            {QStringLiteral("fundNetTime"), QString::number(TradingCalendar::startOf(fund.netDay) + 15 * 3600)},
+            {QStringLiteral("lastRise"), fund.isMoneyFund() ? latestYield(money, code) : fund.lastRise},
+            {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
 Reply fundAssets(TradeBooks &books, DevAccounts::Account &account, const Request &request) {

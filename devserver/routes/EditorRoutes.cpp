@@ -90,7 +90,7 @@ DevHttp::Reply critique(Editor &editor, DevAccounts::Account &, const DevHttp::R
         editor.comments.add(userId, critiqueId, content, request.params.value(QStringLiteral("replyCommentId")));
     } else {
         const QString fundCode = request.params.value(QStringLiteral("objId"));
-        if (DevCatalogue::fund(editor.world, fundCode).isEmpty())
+        if (!DevCatalogue::exists(editor.world, fundCode))
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
         editor.feeds.publish(userId, QString(), content, QStringLiteral("0"), fundCode);
     }

@@ -38,7 +38,7 @@ Reply unknownFund() {
 // The fund the request names under `key`, if the world knows it.
 std::optional<QString> knownFund(const DevWorld &world, const Request &request, const char *key) {
     const QString code = request.params.value(QLatin1String(key));
-    if (DevCatalogue::fund(world, code).isEmpty())
+    if (!DevCatalogue::exists(world, code))
         return std::nullopt;
     return code;
 }

@@ -28,7 +28,7 @@ QJsonObject FundWire::header(const FundProfile::Header &header, int critiques, b
                      {QStringLiteral("risk_level"), header.riskLevel},
                      {QStringLiteral("mz_level"), header.riskLevel},
                      {QStringLiteral("id_number"), QString()},
-                     {QStringLiteral("min_price"), header.minPrice},
+                     {QStringLiteral("min_price"), DevMoney::decimal(header.minPrice)},
                      {QStringLiteral("fund_money_type"), header.moneyType},
                      {QStringLiteral("fund_net"), header.net},
                      {QStringLiteral("year_income"), header.yearIncome},
@@ -83,7 +83,7 @@ QJsonObject FundWire::basic(const FundProfile::Basic &basic) {
     for (const FundProfile::Fee &fee : basic.redemption)
         sale.append(QJsonObject{{QStringLiteral("RANGE"), fee.range}, {QStringLiteral("RATET"), fee.rate}});
     QJsonObject shown{{QStringLiteral("SECURITYNAME"), basic.fullName},
-                      {QStringLiteral("FOUNDDATE"), basic.founded},
+                      {QStringLiteral("FOUNDDATE"), basic.founded.toString(Qt::ISODate)},
                       {QStringLiteral("FNVSUM"), percent(basic.scale)},
                       {QStringLiteral("COMPANYNAME_M"), basic.company},
                       {QStringLiteral("COMPANYNAME_T"), basic.custodian},

@@ -52,9 +52,10 @@ QJsonArray banners(const DevHttp &server, const DevWorld &world, const QJsonArra
         banner.insert(QStringLiteral("image_url"), DevCatalogue::picture(server.webPort(), field(banner, "image")));
         banner.remove(QStringLiteral("image"));
         if (type == QLatin1String("1")) {
-            const QJsonObject fund = DevCatalogue::fund(world, field(banner, "code"));
-            banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
-            banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
+            if (const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world, field(banner, "code"))) {
+                banner.insert(QStringLiteral("fund_name"), fund->name);
+                banner.insert(QStringLiteral("fund_money_type"), fund->moneyType);
+            }
         } else if (type == QLatin1String("2")) {
             const std::optional<DevProgrammes::Programme> programme = DevProgrammes::find(world, field(banner, "code"));
             banner.insert(QStringLiteral("fund_name"), programme ? programme->name : QString());
@@ -80,15 +81,15 @@ QJsonArray recommendedFunds(const DevHttp &server, const DevWorld &world, const 
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString code = field(choice, "fundCode");
-        const QJsonObject fund = DevCatalogue::fund(world, code);
+        const DevCatalogue::Fund fund = DevCatalogue::fund(world, code).value_or(DevCatalogue::Fund{});
         const int period = months.value(field(choice, "changeDate"), 12);
         shown.append(with(person(server, world, field(choice, "userId")),
                           {{QStringLiteral("fundCode"), code},
                            {QStringLiteral("fid"), code},
-                           {QStringLiteral("fundName"), fund.value(QLatin1String("name"))},
-                           {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))},
+                           {QStringLiteral("fundName"), fund.name},
+                           {QStringLiteral("fund_money_type"), fund.moneyType},
                            {QStringLiteral("whyRecommend"), choice.value(QLatin1String("whyRecommend"))},
-                           {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
+                           {QStringLiteral("discount"), QString(fund.discount).remove(QStringLiteral("折"))},
                            {QStringLiteral("riseName"), periods.value(period)},
                            {QStringLiteral("riseNum"), FundHistory(world, code).rise(period)},
                            {QStringLiteral("changeDate"), field(choice, "changeDate")}}));

@@ -9,14 +9,11 @@
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
-#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-
-using JsonField::field;
 
 namespace {
 
@@ -30,14 +27,13 @@ DevHttp::Reply refuse(const QString &message) {
     return DevHttp::Reply::failure(QStringLiteral("201"), message);
 }
 
-QString fundName(const QJsonObject &fund, const QString &code) {
-    const QString name = fund.value(QLatin1String("name")).toString();
-    return name.isEmpty() ? QStringLiteral("基金%1").arg(code) : name;
+// A fund the world does not hold is named by its code, as an ordinary fund.
+QString fundName(const DevCatalogue::Fund &fund, const QString &code) {
+    return fund.name.isEmpty() ? QStringLiteral("基金%1").arg(code) : fund.name;
 }
 
-QString moneyType(const QJsonObject &fund) {
-    const QString type = fund.value(QLatin1String("money_type")).toString();
-    return type.isEmpty() ? QStringLiteral("0") : type;
+QString moneyType(const DevCatalogue::Fund &fund) {
+    return fund.moneyType.isEmpty() ? QStringLiteral("0") : fund.moneyType;
 }
 
 DevHttp::Reply trade(SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request, bool buying) {
@@ -61,7 +57,7 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
         if (holding.shares <= 0)
             continue;
         lastProfit += holding.lastProfit;
-        monthProfit += holding.gain("month_rise");
+        monthProfit += holding.monthGain();
         funds.append(QJsonObject{{QStringLiteral("fund_code"), holding.fundCode},
                                  {QStringLiteral("fund_name"), fundName(holding.fund, holding.fundCode)},
                                  {QStringLiteral("amount"), decimal(holding.value())},
@@ -98,7 +94,8 @@ QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevHttp::Request &
 QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request) {
     QJsonArray list;
     for (const SimulatedOrder &order : pageOf(book, request)) {
-        const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
+        const DevCatalogue::Fund fund =
+            DevCatalogue::fund(books.world(), order.fundCode).value_or(DevCatalogue::Fund{});
         const bool confirmed = book.confirmed(order);
         list.append(QJsonObject{
             {QStringLiteral("fund_code"), order.fundCode},
@@ -117,7 +114,8 @@ QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, co
 QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request) {
     QJsonArray list;
     for (const SimulatedOrder &order : pageOf(book, request)) {
-        const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
+        const DevCatalogue::Fund fund =
+            DevCatalogue::fund(books.world(), order.fundCode).value_or(DevCatalogue::Fund{});
         list.append(QJsonObject{{QStringLiteral("create_date"), QString::number(order.createDate)},
                                 {QStringLiteral("fund_code"), order.fundCode},
                                 {QStringLiteral("fund_name"), fundName(fund, order.fundCode)},
@@ -134,9 +132,7 @@ QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, c
 // One holding in detail; a fund no longer held answers with nothing held.
 QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book, const QString &fundCode) {
     const SimulatedHolding holding = books.holding(book, fundCode);
-    const qint64 netTime =
-        QDateTime(QDate::fromString(field(holding.fund, "net_day"), Qt::ISODate), QTime(15, 0), TradingCalendar::zone())
-            .toSecsSinceEpoch();
+    const qint64 netTime = QDateTime(holding.fund.netDay, QTime(15, 0), TradingCalendar::zone()).toSecsSinceEpoch();
     return {{QStringLiteral("fid"), QStringLiteral("S%1").arg(fundCode)},
             {QStringLiteral("name"), fundName(holding.fund, fundCode)},
             {QStringLiteral("code"), fundCode},
@@ -149,7 +145,7 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
             {QStringLiteral("fund_net"), QString::number(holding.net / 10000.0, 'f', 4)},
             {QStringLiteral("funt_net_date"), QString::number(netTime)},
             {QStringLiteral("last_profit_rate"),
-             field(holding.fund, "last_rise").isEmpty() ? QStringLiteral("0.00") : field(holding.fund, "last_rise")},
+             holding.fund.lastRise.isEmpty() ? QStringLiteral("0.00") : holding.fund.lastRise},
             {QStringLiteral("fundStatus"), QStringLiteral("0")},
             {QStringLiteral("fund_money_type"), moneyType(holding.fund)}};
 }

@@ -37,7 +37,7 @@ DevHttp::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevHt
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
     const std::optional<PaySource> paySource = OrderWire::paySource(request.params.value(QStringLiteral("payType")));
-    if (DevCatalogue::fund(books.world(), fundCode).isEmpty())
+    if (!DevCatalogue::exists(books.world(), fundCode))
         return refuse(QStringLiteral("基金不存在"));
     if (cents < books.minPrice(fundCode))
         return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
@@ -208,7 +208,7 @@ DevHttp::Reply buyTerms(TradeBooks &books, DevAccounts::Account &account, const 
 // A follow-buy's terms are its last fund's, with how the order is split.
 DevHttp::Reply followBuyTerms(TradeBooks &books, const DevHttp::Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
-    if (DevCatalogue::fund(books.world(), code).isEmpty())
+    if (!DevCatalogue::exists(books.world(), code))
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
     QJsonObject terms = TradeWire::terms(books.terms(code));
     QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();

@@ -31,8 +31,7 @@ struct WatchLists {
 Reply watch(WatchLists &lists, DevAccounts::Account &, const Request &request) {
     const QString code = request.params.value(QStringLiteral("code"));
     const bool programme = kindOf(request) == DevWatchLists::Kind::Programme;
-    const bool known =
-        programme ? DevProgrammes::exists(lists.world, code) : !DevCatalogue::fund(lists.world, code).isEmpty();
+    const bool known = programme ? DevProgrammes::exists(lists.world, code) : DevCatalogue::exists(lists.world, code);
     if (!known)
         return Reply::failure(QStringLiteral("-3"),
                               programme ? QStringLiteral("组合不存在") : QStringLiteral("基金不存在"));
@@ -60,14 +59,17 @@ Reply watchedFunds(WatchLists &lists, const Request &request) {
         return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
     QJsonArray rows;
     for (const QString &code : DevWatchLists::codes(lists.world, userId, DevWatchLists::Kind::Fund)) {
-        const QJsonObject fund = DevCatalogue::fund(lists.world, code);
-        rows.append(QJsonObject{{QStringLiteral("name"), fund.value(QLatin1String("name"))},
-                                {QStringLiteral("code"), fund.value(QLatin1String("code"))},
-                                {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
-                                {QStringLiteral("last_rise"), fund.value(QLatin1String("last_rise"))},
-                                {QStringLiteral("month_rise"), fund.value(QLatin1String("month_rise"))},
+        // A reordered list may name a code the world does not hold, which has nothing to show or open.
+        const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(lists.world, code);
+        if (!fund)
+            continue;
+        rows.append(QJsonObject{{QStringLiteral("name"), fund->name},
+                                {QStringLiteral("code"), fund->code},
+                                {QStringLiteral("fund_net"), fund->net},
+                                {QStringLiteral("last_rise"), fund->lastRise},
+                                {QStringLiteral("month_rise"), fund->monthRise},
                                 {QStringLiteral("year_rate"), QString()},
-                                {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))}});
+                                {QStringLiteral("fund_money_type"), fund->moneyType}});
     }
     return Reply::success(rows, QStringLiteral("成功"));
 }

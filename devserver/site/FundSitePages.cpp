@@ -40,8 +40,8 @@ QDate today(const DevWorld &world) {
 // The guaranteed fund: its figures, its purchase, and the posts about it, each opening its page, the latest open to
 // a comment.
 Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString &code) {
-    const QJsonObject fund = DevCatalogue::fund(world, code);
-    if (fund.isEmpty())
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world, code);
+    if (!fund)
         return missing(QStringLiteral("保本基金"));
     const QStringList labels = DevFundFacts::labels(world, code);
     const QList<QJsonObject> posts = DevFeeds::latestAbout(world, code, 3);
@@ -70,24 +70,24 @@ Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString 
             "<div class=\"row\"><div class=\"name\">成立以来最大回撤</div><div class=\"rate\">%6%</div></div>\n"
             "<div class=\"links\">\n%7</div>\n</div>\n"
             "<div class=\"section\"><h2>相关动态</h2>\n<div class=\"links\">\n%8</div>\n</div>\n")
-            .arg(SitePage::escaped(field(fund, "name")), SitePage::escaped(labels.join(QStringLiteral(" · "))),
-                 field(fund, "net_day"), field(fund, "net"), FundHistory(world, code).rise(1),
+            .arg(SitePage::escaped(fund->name), SitePage::escaped(labels.join(QStringLiteral(" · "))),
+                 fund->netDay.toString(Qt::ISODate), fund->net, FundHistory(world, code).rise(1),
                  summaries.of(code).maxDrawdown, actions,
                  related.isEmpty() ? QStringLiteral("<p class=\"empty\">暂无动态</p>\n") : related);
     return SitePage::document(
         QStringLiteral("保本基金"), body,
         {{QStringLiteral("buy"), QJsonObject{{QStringLiteral("fundCode"), code},
-                                             {QStringLiteral("fundName"), field(fund, "name")},
-                                             {QStringLiteral("fund_money_type"), field(fund, "money_type")}}},
+                                             {QStringLiteral("fundName"), fund->name},
+                                             {QStringLiteral("fund_money_type"), fund->moneyType}}},
          {QStringLiteral("post"), posts.isEmpty() ? QString() : field(posts.first(), "fid")}});
 }
 
 // The fund's company: how many funds it runs in the world and their size, and the largest of them.
 Reply company(const DevWorld &world, const QString &code) {
-    const QJsonObject fund = DevCatalogue::fund(world, code);
-    if (fund.isEmpty())
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world, code);
+    if (!fund)
         return missing(QStringLiteral("基金公司"));
-    const QString name = field(fund, "company");
+    const QString name = fund->company;
     const FundLists::CompanySize size = FundLists::companySize(world, name);
     SiteFunds funds(world);
     int n = 0;
@@ -123,8 +123,8 @@ Reply manager(const DevWorld &world, const QString &code, const QString &id) {
 // The fund's evaluation against the funds of its type: how high it rose, how little it fell and how often its
 // months rose, each a score from 60 to 100 by its place among them.
 Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
-    const QJsonObject fund = DevCatalogue::fund(world, code);
-    if (fund.isEmpty() || field(fund, "money_type") == QLatin1String("1"))
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world, code);
+    if (!fund || fund->isMoneyFund())
         return missing(QStringLiteral("基金测评"));
     QList<double> rises;
     QList<double> falls;
@@ -132,7 +132,7 @@ Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
     double ownRise = 0;
     double ownFall = 0;
     double ownChance = 0;
-    for (const FundPeers::Figures &peer : peers.ofType(field(fund, "type"))) {
+    for (const FundPeers::Figures &peer : peers.ofType(fund->type)) {
         rises.append(peer.yearIncome.toDouble());
         falls.append(-peer.maxDrawdown.toDouble());
         chances.append(peer.monthRiseChance.toDouble());
@@ -156,7 +156,7 @@ Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
             "<div class=\"row\"><div class=\"name\">收益能力</div><div class=\"rate\">%3</div></div>\n"
             "<div class=\"row\"><div class=\"name\">抗风险能力</div><div class=\"rate\">%4</div></div>\n"
             "<div class=\"row\"><div class=\"name\">选股能力</div><div class=\"rate\">%5</div></div>\n</div>\n")
-            .arg(QString::number((income + safety + picking + 1) / 3), SitePage::escaped(field(fund, "name")),
+            .arg(QString::number((income + safety + picking + 1) / 3), SitePage::escaped(fund->name),
                  QString::number(income), QString::number(safety), QString::number(picking));
     return SitePage::document(QStringLiteral("基金测评"), body);
 }

@@ -9,33 +9,34 @@
 #include <QJsonObject>
 
 void SiteFunds::addRow(const QString &code, const QString &id, bool buyable) {
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(m_world, code);
+    if (!fund)
+        return;
     // The figures the fund's own page shows.
-    const QJsonObject fund = DevCatalogue::fund(m_world, code);
-    if (fund.value(QLatin1String("money_type")).toString() == QLatin1String("1")) {
+    if (fund->isMoneyFund()) {
         // The yield as the fund's page shows it, four decimals, shown here with two.
         const std::optional<FundHistory::YieldDay> latest = FundHistory(m_world, code).latestYield();
         const double yield = latest ? DevMoney::fourDecimals(latest->yield7).toDouble() : 0;
-        add(code, id, QString::number(yield, 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
+        add(*fund, id, QString::number(yield, 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
         return;
     }
-    const QString rise = fund.value(QLatin1String("year_income")).toString();
-    add(code, id,
+    const QString &rise = fund->yearIncome;
+    add(*fund, id,
         rise.isEmpty() ? QStringLiteral("--") : (rise.toDouble() > 0 ? QStringLiteral("+") : QString()) + rise + u'%',
         QStringLiteral("近一年"), buyable);
 }
 
 void SiteFunds::addRow(const QString &code, const QString &id, const QString &figure, const QString &caption) {
-    add(code, id, figure, caption, false);
+    if (const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(m_world, code))
+        add(*fund, id, figure, caption, false);
 }
 
-void SiteFunds::add(const QString &code, const QString &id, const QString &figure, const QString &caption,
+void SiteFunds::add(const DevCatalogue::Fund &fund, const QString &id, const QString &figure, const QString &caption,
                     bool buyable) {
-    const QJsonObject fund = DevCatalogue::fund(m_world, code);
-    if (fund.isEmpty())
-        return;
-    const QString name = fund.value(QLatin1String("name")).toString();
-    const QString moneyType = fund.value(QLatin1String("money_type")).toString();
-    const QString typeName = DevCatalogue::typeName(m_world, fund.value(QLatin1String("type")).toString(), moneyType);
+    const QString &code = fund.code;
+    const QString &name = fund.name;
+    const QString &moneyType = fund.moneyType;
+    const QString typeName = DevCatalogue::typeName(m_world, fund.type, moneyType);
     const QString n = QString::number(m_funds.size());
     m_funds.append(QJsonObject{
         {QStringLiteral("fundCode"), code},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/DevCatalogue.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -26,7 +28,8 @@ public:
     QJsonArray buys() const { return m_buys; }
 
 private:
-    void add(const QString &code, const QString &id, const QString &figure, const QString &caption, bool buyable);
+    void add(const DevCatalogue::Fund &fund, const QString &id, const QString &figure, const QString &caption,
+             bool buyable);
 
     const DevWorld &m_world;
     QString m_html;

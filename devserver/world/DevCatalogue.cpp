@@ -1,5 +1,6 @@
 #include "devserver/world/DevCatalogue.h"
 
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
@@ -9,18 +10,42 @@ using JsonField::field;
 
 } // namespace
 
-QJsonObject DevCatalogue::fund(const DevWorld &world, const QString &code) {
-    QJsonObject row = world.row(QStringLiteral("SELECT * FROM funds WHERE code = ?"), {code});
+std::optional<DevCatalogue::Fund> DevCatalogue::fund(const DevWorld &world, const QString &code) {
+    const QJsonObject row = world.row(
+        QStringLiteral("SELECT name, pinyin, type, money_type, risk_level, fee_rate, old_rate, discount, min_price, "
+                       "max_price, status, company, last_rise, week_rise, month_rise, year_income, (SELECT "
+                       "group_concat(name, '、') FROM (SELECT managers.name FROM fund_managers JOIN managers ON "
+                       "managers.id = manager WHERE code = ?1 ORDER BY seq)) AS managers, (SELECT net FROM fund_nets "
+                       "WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS net, (SELECT max(day) FROM fund_nets WHERE code "
+                       "= ?1) AS net_day FROM funds WHERE code = ?1"),
+        {code});
     if (row.isEmpty())
-        return row;
-    row.insert(QStringLiteral("net"), world.fundNet(code));
-    row.insert(QStringLiteral("net_day"), world.fundNetDay(code));
-    row.insert(
-        QStringLiteral("managers"),
-        world.text(QStringLiteral("SELECT group_concat(name, '、') FROM (SELECT managers.name FROM fund_managers "
-                                  "JOIN managers ON managers.id = manager WHERE code = ? ORDER BY seq)"),
-                   {code}));
-    return row;
+        return std::nullopt;
+    const QJsonValue net = row.value(QLatin1String("net"));
+    return Fund{code,
+                field(row, "name"),
+                field(row, "pinyin"),
+                field(row, "type"),
+                field(row, "money_type"),
+                field(row, "risk_level"),
+                field(row, "fee_rate"),
+                field(row, "old_rate"),
+                field(row, "discount"),
+                DevMoney::hundredths(field(row, "min_price")),
+                DevMoney::hundredths(field(row, "max_price")),
+                field(row, "status"),
+                field(row, "company"),
+                field(row, "last_rise"),
+                field(row, "week_rise"),
+                field(row, "month_rise"),
+                field(row, "year_income"),
+                field(row, "managers"),
+                net.isDouble() ? DevMoney::fourDecimals(net.toDouble()) : QString(),
+                QDate::fromString(field(row, "net_day"), Qt::ISODate)};
+}
+
+bool DevCatalogue::exists(const DevWorld &world, const QString &code) {
+    return !world.text(QStringLiteral("SELECT 1 FROM funds WHERE code = ?"), {code}).isNull();
 }
 
 DevCatalogue::Recommended DevCatalogue::recommended(const DevWorld &world, const QString &code) {

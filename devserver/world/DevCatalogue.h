@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -11,9 +10,41 @@ class DevWorld;
 // What the development world says about a fund.
 namespace DevCatalogue {
 
-// The fund's row with its latest net value ("net", "net_day") and managers ("managers", joined by "、"); empty
-// when the world has no such fund.
-QJsonObject fund(const DevWorld &world, const QString &code);
+// A fund as the world holds it, with its latest net value and its managers. Rates and rises are in percent as the
+// world keeps them, each empty where the world has no figure.
+struct Fund {
+    QString code;
+    QString name;
+    QString pinyin;
+    // Its holdings' type, a key of the reference's fund types.
+    QString type;
+    // "0" an ordinary fund, "1" a money fund, "2" a guaranteed fund.
+    QString moneyType;
+    QString riskLevel;
+    // The purchase fee paid and before the discount, and the discount ("1折").
+    QString feeRate;
+    QString oldRate;
+    QString discount;
+    // The smallest and largest buy, in cents.
+    qint64 minPrice = 0;
+    qint64 maxPrice = 0;
+    QString status;
+    QString company;
+    QString lastRise;
+    QString weekRise;
+    QString monthRise;
+    QString yearIncome;
+    // Joined by "、".
+    QString managers;
+    // "1.2345", and its day; empty and invalid while the fund has no net value.
+    QString net;
+    QDate netDay;
+
+    bool isMoneyFund() const { return moneyType == QLatin1String("1"); }
+};
+// None when the world has no such fund.
+std::optional<Fund> fund(const DevWorld &world, const QString &code);
+bool exists(const DevWorld &world, const QString &code);
 
 // What the recommendations tell of a fund: its year's rise and fee discount as the world keeps them, and its first
 // manager's first day in the trade.

@@ -167,13 +167,13 @@ std::optional<DevFeeds::Trade> DevFeeds::tradeOf(const QJsonObject &row) const {
     const QString code = field(row, "order_code");
     if (code.isEmpty())
         return std::nullopt;
-    const QJsonObject fund = DevCatalogue::fund(m_world, code);
+    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(m_world, code);
     return Trade{code,
                  field(row, "order_amount"),
                  field(row, "order_type"),
-                 !fund.isEmpty(),
-                 field(fund, "name"),
-                 field(fund, "money_type"),
+                 fund.has_value(),
+                 fund ? fund->name : QString(),
+                 fund ? fund->moneyType : QString(),
                  JsonField::integer(row, "created")};
 }
 

@@ -48,13 +48,11 @@ QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
         {searched.toUpper()});
     for (const QJsonObject &row : rows) {
         const QString code = field(row, "code");
-        const QJsonObject fund = DevCatalogue::fund(m_world, code);
-        hits.append({code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
-                     DevCatalogue::typeName(m_world, field(fund, "type"), field(fund, "money_type")),
-                     tagName(tags, field(row, "subtype")), tagName(tags, field(row, "subject")),
-                     field(fund, "managers"), field(fund, "company"), field(fund, "risk_level"),
-                     field(fund, "money_type"), DevFundFacts::labels(m_world, code),
-                     watched(DevWatchLists::Kind::Fund, code)});
+        const DevCatalogue::Fund fund = DevCatalogue::fund(m_world, code).value_or(DevCatalogue::Fund{});
+        hits.append({code, fund.name, fund.pinyin, fund.type,
+                     DevCatalogue::typeName(m_world, fund.type, fund.moneyType), tagName(tags, field(row, "subtype")),
+                     tagName(tags, field(row, "subject")), fund.managers, fund.company, fund.riskLevel, fund.moneyType,
+                     DevFundFacts::labels(m_world, code), watched(DevWatchLists::Kind::Fund, code)});
     }
     return hits;
 }

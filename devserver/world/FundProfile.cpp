@@ -53,8 +53,17 @@ FundProfile::FundProfile(const DevWorld &world, FundPeers &peers, const QString 
     : m_world(world)
     , m_peers(peers)
     , m_code(code)
-    , m_fund(DevCatalogue::fund(world, code))
-    , m_facts(world.row(QStringLiteral("SELECT * FROM fund_facts WHERE code = ?"), {code})) {}
+    , m_fund(DevCatalogue::fund(world, code).value_or(DevCatalogue::Fund{}))
+    , m_facts(factsOf(world, code)) {}
+
+FundProfile::Facts FundProfile::factsOf(const DevWorld &world, const QString &code) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT full_name, founded, scale, custodian, idea, strategy, "
+                                                     "stock_share, bond_share FROM fund_facts WHERE code = ?"),
+                                      {code});
+    const auto number = [&row](const char *key) { return row.value(QLatin1String(key)).toDouble(); };
+    return {field(row, "full_name"), day(field(row, "founded")), number("scale"),       field(row, "custodian"),
+            field(row, "idea"),      field(row, "strategy"),     number("stock_share"), number("bond_share")};
+}
 
 QString FundProfile::scaleText(double yuan) {
     return QString::number(yuan / 1e8, 'f', 2) + QStringLiteral("亿");
@@ -63,20 +72,20 @@ QString FundProfile::scaleText(double yuan) {
 FundProfile::Header FundProfile::header() const {
     const QDate today = TradingCalendar::dayOf(m_world.now());
     Header header{m_code,
-                  field(m_fund, "name"),
-                  field(m_fund, "status"),
+                  m_fund.name,
+                  m_fund.status,
                   DevFundFacts::labels(m_world, m_code),
-                  day(field(m_facts, "founded")).daysTo(today) / 365.25,
-                  field(m_fund, "company"),
-                  field(m_fund, "managers"),
-                  field(m_fund, "type"),
-                  field(m_fund, "risk_level"),
-                  field(m_fund, "min_price"),
-                  field(m_fund, "money_type"),
-                  field(m_fund, "net"),
-                  field(m_fund, "year_income"),
+                  m_facts.founded.daysTo(today) / 365.25,
+                  m_fund.company,
+                  m_fund.managers,
+                  m_fund.type,
+                  m_fund.riskLevel,
+                  m_fund.minPrice,
+                  m_fund.moneyType,
+                  m_fund.net,
+                  m_fund.yearIncome,
                   std::nullopt};
-    if (header.moneyType == QLatin1String("1"))
+    if (m_fund.isMoneyFund())
         return header;
     QStringList incomes;
     QStringList chances;
@@ -88,25 +97,20 @@ FundProfile::Header FundProfile::header() const {
         if (peer.code == m_code)
             own = peer;
     }
-    header.standing = Standing{field(m_fund, "last_rise"),
-                               field(m_fund, "week_rise"),
-                               day(field(m_fund, "net_day")),
-                               place(header.yearIncome, incomes),
-                               own.monthRiseChance,
-                               place(own.monthRiseChance, chances),
-                               own.maxDrawdown,
-                               m_facts.value(QLatin1String("scale")).toDouble(),
-                               field(m_fund, "fee_rate"),
-                               field(m_fund, "old_rate")};
+    header.standing = Standing{m_fund.lastRise,     m_fund.weekRise,
+                               m_fund.netDay,       place(header.yearIncome, incomes),
+                               own.monthRiseChance, place(own.monthRiseChance, chances),
+                               own.maxDrawdown,     m_facts.scale,
+                               m_fund.feeRate,      m_fund.oldRate};
     return header;
 }
 
 QList<FundProfile::MarketPhase> FundProfile::marketPhases() const {
     QList<MarketPhase> phases;
-    if (field(m_fund, "money_type") == QLatin1String("1"))
+    if (m_fund.isMoneyFund())
         return phases;
     const QList<FundPeers::Phase> year = m_peers.phases();
-    const QList<FundPeers::Figures> peers = m_peers.ofType(field(m_fund, "type"));
+    const QList<FundPeers::Figures> peers = m_peers.ofType(m_fund.type);
     const auto own = std::find_if(peers.begin(), peers.end(),
                                   [this](const FundPeers::Figures &peer) { return peer.code == m_code; });
     if (own == peers.end())
@@ -124,23 +128,22 @@ QList<FundProfile::MarketPhase> FundProfile::marketPhases() const {
 }
 
 FundProfile::Basic FundProfile::basic() const {
-    const QJsonObject type =
-        m_world.reference(QStringLiteral("fundTypes")).toObject().value(field(m_fund, "type")).toObject();
-    Basic basic{field(m_facts, "full_name"),
-                field(m_facts, "founded"),
-                m_facts.value(QLatin1String("scale")).toDouble(),
-                field(m_fund, "company"),
-                field(m_facts, "custodian"),
-                field(m_facts, "idea"),
-                field(m_facts, "strategy"),
+    const QJsonObject type = m_world.reference(QStringLiteral("fundTypes")).toObject().value(m_fund.type).toObject();
+    Basic basic{m_facts.fullName,
+                m_facts.founded,
+                m_facts.scale,
+                m_fund.company,
+                m_facts.custodian,
+                m_facts.idea,
+                m_facts.strategy,
                 type.value(QLatin1String("admin")).toString(),
                 type.value(QLatin1String("trust")).toString(),
                 {},
                 {}};
     // The purchase fee falls with the amount; from five million on it is a fixed sum in yuan.
-    if (field(m_fund, "money_type") != QLatin1String("1")) {
-        const double standard = field(m_fund, "old_rate").toDouble();
-        const double paid = field(m_fund, "fee_rate").toDouble();
+    if (!m_fund.isMoneyFund()) {
+        const double standard = m_fund.oldRate.toDouble();
+        const double paid = m_fund.feeRate.toDouble();
         const double discount = standard > 0 ? paid / standard : 1;
         for (const auto &[range, part] :
              {std::pair{"M<100万", 1.0}, std::pair{"100万≤M<300万", 2.0 / 3}, std::pair{"300万≤M<500万", 0.4}})
@@ -164,17 +167,14 @@ QList<FundProfile::Holding> FundProfile::holdings(const QString &kind) const {
 FundProfile::AssetReport FundProfile::assetReport() const {
     static const QStringList quarters{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                       QStringLiteral("四")};
-    const QDate report = reportDay(day(field(m_fund, "net_day")));
-    const double scale = m_facts.value(QLatin1String("scale")).toDouble();
-    const double stocks = m_facts.value(QLatin1String("stock_share")).toDouble();
-    const double bonds = m_facts.value(QLatin1String("bond_share")).toDouble();
+    const QDate report = reportDay(m_fund.netDay);
     return {report,
             QStringLiteral("%1年%2季报").arg(report.year()).arg(quarters.at((report.month() - 1) / 3)),
-            stocks,
-            bonds,
-            scale,
-            scale * stocks / 100,
-            scale * bonds / 100};
+            m_facts.stockShare,
+            m_facts.bondShare,
+            m_facts.scale,
+            m_facts.scale * m_facts.stockShare / 100,
+            m_facts.scale * m_facts.bondShare / 100};
 }
 
 FundProfile::Portfolio FundProfile::portfolio() const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "devserver/world/DevCatalogue.h"
 #include "devserver/world/FundPeers.h"
 
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,7 +50,8 @@ public:
         QString managers;
         QString type;
         QString riskLevel;
-        QString minPrice;
+        // In cents.
+        qint64 minPrice = 0;
         QString moneyType;
         QString net;
         QString yearIncome;
@@ -75,7 +76,7 @@ public:
     };
     struct Basic {
         QString fullName;
-        QString founded;
+        QDate founded;
         // In yuan.
         double scale = 0;
         QString company;
@@ -135,12 +136,24 @@ public:
     static QString scaleText(double yuan);
 
 private:
+    // What the world holds of the fund beside its row: sizes in yuan, shares in percent.
+    struct Facts {
+        QString fullName;
+        QDate founded;
+        double scale = 0;
+        QString custodian;
+        QString idea;
+        QString strategy;
+        double stockShare = 0;
+        double bondShare = 0;
+    };
+    static Facts factsOf(const DevWorld &world, const QString &code);
     QList<Holding> holdings(const QString &kind) const;
     AssetReport assetReport() const;
 
     const DevWorld &m_world;
     FundPeers &m_peers;
     QString m_code;
-    QJsonObject m_fund;
-    QJsonObject m_facts;
+    DevCatalogue::Fund m_fund;
+    Facts m_facts;
 };

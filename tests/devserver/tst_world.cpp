@@ -120,6 +120,18 @@ private Q_SLOTS:
                  QString("-3 基金不存在"));
     }
 
+    // A reordered list may name a code the world does not hold; the list shows only the funds it holds.
+    void watchListShowsOnlyHeldFunds() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        QCOMPARE(me.post(QStringLiteral("optional/editOptional"),
+                         {{QStringLiteral("codes"), QStringLiteral("960001,123456,960002")},
+                          {QStringLiteral("type"), QStringLiteral("2")}}),
+                 QString("100 保存成功"));
+        QCOMPARE(column(me.result(QStringLiteral("optional/getOptionalFund")), "code"),
+                 (QStringList{"960001", "960002"}));
+    }
+
     // Another's list is readable; changing it needs its owner's pair.
     void watchListOfAnotherIsReadOnly() {
         DevServer server;

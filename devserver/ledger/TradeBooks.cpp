@@ -103,9 +103,9 @@ bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {
             return false;
     }
     const qint64 lastSeq = known.isEmpty() ? 0 : known.last().seq;
-    for (const Order &order : ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? "
-                                                                   "AND kind IN (1, 2, 3, 4) AND seq > ? ORDER BY seq"),
-                                                    {userId, lastSeq}))) {
+    for (const Order &order : ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? "
+                                                      "AND kind IN (1, 2, 3, 4) AND seq > ? ORDER BY seq"),
+                                       {userId, lastSeq})) {
         if (!kept.replay.add(order))
             return false;
     }
@@ -122,8 +122,7 @@ TradeBooks::Kept TradeBooks::fresh(const QString &userId) const {
 }
 
 QList<Order> TradeBooks::orders(const QString &userId) const {
-    return ordersOf(
-        world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId}));
+    return ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId});
 }
 
 QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection selection, qsizetype first,
@@ -131,18 +130,17 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     const QString userId = opened(account);
     if (selection == OrderSelection::Buys || selection == OrderSelection::Sales) {
         const OrderKind kind = selection == OrderSelection::Buys ? OrderKind::Buy : OrderKind::Sale;
-        return ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
-                                                    "ORDER BY seq DESC LIMIT ? OFFSET ?"),
-                                     {userId, int(kind), count, first}));
+        return ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
+                                       "ORDER BY seq DESC LIMIT ? OFFSET ?"),
+                        {userId, int(kind), count, first});
     }
     if (selection == OrderSelection::All) {
         // Each kind's newest by its own part of the index, merged: no transfer between them is stepped over.
-        return ordersOf(
-            world().rows(QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 "
-                                        "ORDER BY seq DESC LIMIT ?2) UNION ALL "
-                                        "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 "
-                                        "ORDER BY seq DESC LIMIT ?2) ORDER BY seq DESC LIMIT ?3 OFFSET ?4"),
-                         {userId, first + count, count, first}));
+        return ordersOf(QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 "
+                                       "ORDER BY seq DESC LIMIT ?2) UNION ALL "
+                                       "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 "
+                                       "ORDER BY seq DESC LIMIT ?2) ORDER BY seq DESC LIMIT ?3 OFFSET ?4"),
+                        {userId, first + count, count, first});
     }
     // An order placed before the trading day before the last has been confirmed by now (or failed, or was
     // cancelled), so only the orders since are read; whether each still confirms is its own to say.
@@ -150,10 +148,9 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     const qint64 since = TradingCalendar::startOf(TradingCalendar::previous(TradingCalendar::lastPricedDay(now)));
     QList<Order> page;
     qsizetype skipped = 0;
-    for (const Order &order :
-         ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND created >= ? "
-                                              "AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
-                               {userId, since}))) {
+    for (const Order &order : ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND created >= ? "
+                                                      "AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
+                                       {userId, since})) {
         if (order.stateAt(now) != OrderState::Confirming)
             continue;
         if (skipped++ < first)
@@ -165,9 +162,9 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     return page;
 }
 
-QList<Order> TradeBooks::ordersOf(const QList<QJsonObject> &rows) const {
+QList<Order> TradeBooks::ordersOf(const QString &sql, const QVariantList &values) const {
     QList<Order> list;
-    for (const QJsonObject &row : rows) {
+    for (const QJsonObject &row : world().rows(sql, values)) {
         Order order;
         order.seq = integer(row, "seq");
         order.ttyId = field(row, "tty_id");

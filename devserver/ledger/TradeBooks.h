@@ -10,6 +10,7 @@
 #include <QCache>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 #include <mutex>
@@ -124,8 +125,8 @@ private:
     // A new order, made now; storing it numbers it by its row.
     Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
     QList<Order> orders(const QString &userId) const;
-    // Orders as their rows hold them, a programme's with its funds.
-    QList<Order> ordersOf(const QList<QJsonObject> &rows) const;
+    // The orders of the ledger's rows the statement reads, with every value bound, a programme's with its funds.
+    QList<Order> ordersOf(const QString &sql, const QVariantList &values) const;
 
     // One account's books as the world last held them, played to the moment last read: they hold while the world
     // has written nothing and the clock stands, and what was written since (orders placed, cancels) and the clock's

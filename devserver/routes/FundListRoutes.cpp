@@ -64,7 +64,7 @@ public:
 
     // Whether the fund has every tag the request asks for, as of `today`; a fund's own tags are read only for the
     // keys the request names.
-    bool matches(const QJsonObject &fund, const DevHttp::Request &request, const QDate &today) const {
+    bool matches(const FundLists::Listed &fund, const DevHttp::Request &request, const QDate &today) const {
         const auto fits = [&](const char *key, const auto &own) {
             const QString want = request.params.value(QLatin1String(key));
             if (want.isEmpty())
@@ -73,16 +73,15 @@ public:
             return want == tag || want == m_parents.value(tag);
         };
         const QString type = request.params.value(QStringLiteral("type"));
-        return (type.isEmpty() || type == field(fund, "type") || type == field(fund, "subtype")) &&
-               fits("subject", [&] { return field(fund, "subject"); }) &&
-               fits("style", [&] { return field(fund, "style"); }) &&
-               fits("scale", [&] { return scaleTag(fund.value(QLatin1String("scale")).toDouble()); }) &&
+        return (type.isEmpty() || type == fund.type || type == fund.subtype) &&
+               fits("subject", [&] { return fund.subject; }) && fits("style", [&] { return fund.style; }) &&
+               fits("scale", [&] { return scaleTag(fund.scale); }) &&
                fits("sex",
                     [&] {
-                        return field(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
-                                                                                : QStringLiteral("50101");
+                        return fund.managerSex == QLatin1String("2") ? QStringLiteral("50102")
+                                                                     : QStringLiteral("50101");
                     }) &&
-               fits("year", [&] { return yearTag(field(fund, "manager_career"), today); });
+               fits("year", [&] { return yearTag(fund.managerCareer, today); });
     }
 
 private:
@@ -94,8 +93,8 @@ private:
                          : QStringLiteral("40104");
     }
 
-    static QString yearTag(const QString &career, const QDate &today) {
-        const double years = QDate::fromString(career, Qt::ISODate).daysTo(today) / 365.25;
+    static QString yearTag(const QDate &career, const QDate &today) {
+        const double years = career.daysTo(today) / 365.25;
         return years < 3 ? QStringLiteral("60101") : years <= 5 ? QStringLiteral("60102") : QStringLiteral("60103");
     }
 
@@ -185,15 +184,16 @@ QList<QJsonObject> articles(const DevWorld &world) {
 
 // One page of the world's funds that `keep` accepts, as the lists show them.
 DevHttp::Reply fundPage(FundListRows &rows, const DevHttp::Request &request,
-                        const std::function<bool(const QJsonObject &)> &keep) {
-    QList<QJsonObject> matching;
-    for (const QJsonObject &fund : rows.funds()) {
+                        const std::function<bool(const FundLists::Listed &)> &keep) {
+    const QList<FundLists::Listed> funds = rows.funds();
+    QList<const FundLists::Listed *> matching;
+    for (const FundLists::Listed &fund : funds) {
         if (keep(fund))
-            matching.append(fund);
+            matching.append(&fund);
     }
     QJsonArray shown;
-    for (const QJsonObject &fund : pageOf(matching, request, 20))
-        shown.append(rows.line(fund));
+    for (const FundLists::Listed *fund : pageOf(matching, request, 20))
+        shown.append(rows.line(*fund));
     return DevHttp::Reply::success(shown);
 }
 
@@ -214,16 +214,16 @@ struct FundListing {
 // The funds of a type, the ordinary ones when none is named.
 DevHttp::Reply fundsOfType(FundListing &listing, const DevHttp::Request &request) {
     const QString type = request.params.value(QStringLiteral("fundType"));
-    return fundPage(listing.rows, request, [&type](const QJsonObject &fund) {
-        return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
+    return fundPage(listing.rows, request, [&type](const FundLists::Listed &fund) {
+        return type.isEmpty() ? fund.type != MoneyType : fund.type == type;
     });
 }
 
 DevHttp::Reply filtered(FundListing &listing, const DevHttp::Request &request) {
     const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
     const QDate today = TradingCalendar::dayOf(listing.world.now());
-    return fundPage(listing.rows, request, [&](const QJsonObject &fund) {
-        return (field(fund, "type") == MoneyType) == money && listing.tags.matches(fund, request, today);
+    return fundPage(listing.rows, request, [&](const FundLists::Listed &fund) {
+        return (fund.type == MoneyType) == money && listing.tags.matches(fund, request, today);
     });
 }
 

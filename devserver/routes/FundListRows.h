@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/FundLists.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -19,10 +21,10 @@ class FundListRows {
 public:
     FundListRows(const DevWorld &world, std::shared_ptr<FundSummaries> summaries);
 
-    // Every fund's row with its facts (FundLists::withFacts()), in the world's order, as the world stands now.
-    QList<QJsonObject> funds();
+    // Every fund with its facts, in the world's order, as the world stands now.
+    QList<FundLists::Listed> funds();
     // The line of a fund of the last funds(), for the day of net values that one was read on.
-    QJsonObject line(const QJsonObject &fund);
+    QJsonObject line(const FundLists::Listed &fund);
 
 private:
     // Lets go of what was kept for another state of the series; called with the lock held.
@@ -32,6 +34,6 @@ private:
     std::shared_ptr<FundSummaries> m_summaries;
     std::mutex m_mutex;
     quint64 m_generation = 0;
-    QList<QJsonObject> m_funds;
+    QList<FundLists::Listed> m_funds;
     QHash<QString, QJsonObject> m_lines;
 };

@@ -99,9 +99,9 @@ void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
     server.page(QStringLiteral("Recommend/newfund"), [&world](const Request &) {
         SiteFunds funds(world);
         int n = 0;
-        for (const QJsonObject &fund : FundLists::newest(world, Listed))
-            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n),
-                         fund.value(QLatin1String("founded")).toString(), QStringLiteral("成立日期"));
+        for (const FundLists::Founded &fund : FundLists::newest(world, Listed))
+            funds.addRow(fund.code, QStringLiteral("fund%1").arg(++n), fund.founded.toString(Qt::ISODate),
+                         QStringLiteral("成立日期"));
         return fundList(QStringLiteral("新发基金"), QStringLiteral("最近成立"), funds);
     });
 

@@ -113,27 +113,29 @@ QString FundHistory::riseSince(const QDate &periodStart) const {
     return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
 }
 
-QList<QJsonObject> FundHistory::chartDays(int months) const {
+QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
     const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
-    QList<QJsonObject> rows = m_world.rows(
+    const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
                        "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
         {m_code, start});
-    std::reverse(rows.begin(), rows.end());
-    return rows;
+    QList<NetDay> days;
+    days.reserve(rows.size());
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        days.append({QDate::fromString(field(*row, "day"), Qt::ISODate), number(*row, "net"), 0});
+    return days;
 }
 
 QHash<QString, double> FundHistory::risesSinceBase(int months) const {
-    const QList<QJsonObject> rows = chartDays(months);
+    const QList<NetDay> days = chartDays(months);
     QHash<QString, double> rises;
-    for (const QJsonObject &row : rows)
-        rises.insert(field(row, "day"),
-                     percent((number(row, "net") / number(rows.first(), "net") - 1) * 100).toDouble());
+    for (const NetDay &day : days)
+        rises.insert(day.day.toString(Qt::ISODate), percent((day.net / days.first().net - 1) * 100).toDouble());
     return rises;
 }
 
 QList<FundHistory::TrendDay> FundHistory::profitTrend(int months) const {
-    const QList<QJsonObject> rows = chartDays(months);
+    const QList<NetDay> chart = chartDays(months);
     const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
     const double peerMove = DevWorld::dailyMove(type) * 0.75;
@@ -141,16 +143,14 @@ QList<FundHistory::TrendDay> FundHistory::profitTrend(int months) const {
     double base = 0;
     double index = 1;
     double peers = 1;
-    for (const QJsonObject &row : std::as_const(rows)) {
-        const QDate day = QDate::fromString(field(row, "day"), Qt::ISODate);
-        const double net = number(row, "net");
+    for (const NetDay &day : chart) {
         if (days.isEmpty()) {
-            base = net;
+            base = day.net;
         } else {
-            index *= 1 + FundSeries::dayStep(IndexSeed, day, 0.012);
-            peers *= 1 + FundSeries::dayStep(peerSeed, day, peerMove);
+            index *= 1 + FundSeries::dayStep(IndexSeed, day.day, 0.012);
+            peers *= 1 + FundSeries::dayStep(peerSeed, day.day, peerMove);
         }
-        days.append({day, (net / base - 1) * 100, (index - 1) * 100, (peers - 1) * 100});
+        days.append({day.day, (day.net / base - 1) * 100, (index - 1) * 100, (peers - 1) * 100});
     }
     return days;
 }

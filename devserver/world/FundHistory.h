@@ -91,8 +91,8 @@ public:
     std::optional<Estimate> estimate() const;
 
 private:
-    // The days of the chart over the months, oldest first: day and net.
-    QList<QJsonObject> chartDays(int months) const;
+    // The days of the chart over the months, oldest first, without their gains.
+    QList<NetDay> chartDays(int months) const;
 
     const DevWorld &m_world;
     QString m_code;

@@ -5,22 +5,32 @@
 
 namespace {
 
+using JsonField::field;
+
 QStringList codes(const QList<QJsonObject> &rows) {
     QStringList codes;
     for (const QJsonObject &row : rows)
-        codes.append(JsonField::field(row, "code"));
+        codes.append(field(row, "code"));
     return codes;
 }
 
 } // namespace
 
-QList<QJsonObject> FundLists::withFacts(const DevWorld &world) {
-    return world.rows(QStringLiteral(
-        "SELECT funds.*, fund_facts.scale, fund_facts.subtype, fund_facts.subject, fund_facts.style, (SELECT "
+QList<FundLists::Listed> FundLists::withFacts(const DevWorld &world) {
+    const QList<QJsonObject> rows = world.rows(QStringLiteral(
+        "SELECT code, name, type, subtype, subject, style, money_type, year_income, month_rise, scale, (SELECT "
         "managers.sex FROM fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = "
         "funds.code ORDER BY seq LIMIT 1) AS manager_sex, (SELECT managers.career FROM fund_managers JOIN managers "
         "ON managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS manager_career "
         "FROM funds JOIN fund_facts USING (code) ORDER BY seq"));
+    QList<Listed> funds;
+    funds.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        funds.append({field(row, "code"), field(row, "name"), field(row, "type"), field(row, "subtype"),
+                      field(row, "subject"), field(row, "style"), field(row, "money_type"), field(row, "year_income"),
+                      field(row, "month_rise"), row.value(QLatin1String("scale")).toDouble(), field(row, "manager_sex"),
+                      QDate::fromString(field(row, "manager_career"), Qt::ISODate)});
+    return funds;
 }
 
 QStringList FundLists::bestOf(const DevWorld &world, const QString &subject, const QString &style, const QString &type,
@@ -40,11 +50,14 @@ QStringList FundLists::ranked(const DevWorld &world, int lowest, int highest, in
         {lowest, highest, count}));
 }
 
-QList<QJsonObject> FundLists::newest(const DevWorld &world, int count) {
-    return world.rows(
-        QStringLiteral(
-            "SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded DESC, seq LIMIT ?"),
-        {count});
+QList<FundLists::Founded> FundLists::newest(const DevWorld &world, int count) {
+    QList<Founded> funds;
+    for (const QJsonObject &row : world.rows(
+             QStringLiteral(
+                 "SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded DESC, seq LIMIT ?"),
+             {count}))
+        funds.append({field(row, "code"), QDate::fromString(field(row, "founded"), Qt::ISODate)});
+    return funds;
 }
 
 QStringList FundLists::guaranteed(const DevWorld &world) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,15 +11,37 @@ class DevWorld;
 // it says another.
 namespace FundLists {
 
-// Every fund's row with what the lists and their filter read of it: its facts ("scale", "subtype", "subject",
-// "style") and its first manager's sex and first day in the trade ("manager_sex", "manager_career").
-QList<QJsonObject> withFacts(const DevWorld &world);
+// A fund with what the lists and their filter read of it: its row's figures, its facts and its first manager.
+struct Listed {
+    QString code;
+    QString name;
+    // Its holdings' type and the filter's tags of it.
+    QString type;
+    QString subtype;
+    QString subject;
+    QString style;
+    // "0" an ordinary fund, "1" a money fund, "2" a guaranteed fund.
+    QString moneyType;
+    // In percent as the world keeps them; empty where the world has no figure.
+    QString yearIncome;
+    QString monthRise;
+    // In yuan.
+    double scale = 0;
+    // The first manager's sex as the world writes it ("1" a man, "2" a woman) and their first day in the trade.
+    QString managerSex;
+    QDate managerCareer;
+};
+QList<Listed> withFacts(const DevWorld &world);
 // Up to `count` funds of the subject, the style or the type (an empty one matches none), the best year first.
 QStringList bestOf(const DevWorld &world, const QString &subject, const QString &style, const QString &type, int count);
 // Up to `count` ordinary funds of the risk levels from `lowest` to `highest`, the best year first.
 QStringList ranked(const DevWorld &world, int lowest, int highest, int count);
-// The `count` funds founded last, each with its "code" and the day it was "founded".
-QList<QJsonObject> newest(const DevWorld &world, int count);
+struct Founded {
+    QString code;
+    QDate founded;
+};
+// The `count` funds founded last.
+QList<Founded> newest(const DevWorld &world, int count);
 QStringList guaranteed(const DevWorld &world);
 // How many funds a company runs and their size in yuan.
 struct CompanySize {

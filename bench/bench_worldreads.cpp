@@ -1,15 +1,17 @@
 // The world's reads that once cost far more than their rows, each against a page of the fund list (the fund filter's
 // first page of stock funds) and a route that does nothing, all answered by the development server in process as a
 // client's request is, in the routes' turn: what a read costs there, every other client waits for. The world's
-// investors have written 2,000 posts about one fund, whose page and posts are among the reads. Each round asks
-// every read once, in an order that turns from round to round, so drifts of the machine fall on all alike; the
-// medians of the rounds are printed with their ratios to the list page and to nothing, by the clock and by the
-// instructions of the asking thread (where they are counted: see bench/SpanInstructions.h). Each read's first request
-// of a new day of net values, after the clock moved and the series were brought to it, is printed on its own.
+// investors have written 2,000 posts about one fund, whose page and posts are among the reads, with the people pages
+// and the messages as the world's first account reads them. Each round asks every read once, in an order that turns
+// from round to round, so drifts of the machine fall on all alike; the medians of the rounds are printed with their
+// ratios to the list page and to nothing, by the clock and by the instructions of the asking thread (where they are
+// counted: see bench/SpanInstructions.h). Each read's first request of a new day of net values, after the clock moved
+// and the series were brought to it, is printed on its own.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_worldreads --rounds 3
 #include "bench/AnsweredRounds.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/WorldSession.h"
 
 #include <cstdio>
 #include <iostream>
@@ -40,7 +42,14 @@ Params pageParams(int page) {
     return {{QStringLiteral("page"), QString::number(page)}};
 }
 
-std::vector<Read> reads() {
+// `params` with the reader's sign-in.
+Params signedIn(const WorldSession &reader, Params params) {
+    params.insert(QStringLiteral("userId"), reader.userId);
+    params.insert(QStringLiteral("userAuthStr"), reader.auth);
+    return params;
+}
+
+std::vector<Read> reads(const WorldSession &reader) {
     std::vector<Read> all;
     all.push_back({"nothing", std::vector<Asked>(4, asked("bench/nothing")), {}, {}});
     all.push_back(
@@ -75,6 +84,28 @@ std::vector<Read> reads() {
                                                         {QStringLiteral("pageSize"), QStringLiteral("10")}})},
                    {},
                    {}});
+    // The people pages and the messages, as the world's first account reads them.
+    all.push_back({"timeline (feed/selfFeed)",
+                   {asked("feed/selfFeed", signedIn(reader, {{QStringLiteral("page"), QStringLiteral("1")},
+                                                             {QStringLiteral("pageSize"), QStringLiteral("10")}}))},
+                   {},
+                   {}});
+    all.push_back({"holdings (account/GetUserHoldFund)",
+                   {asked("account/GetUserHoldFund", {{QStringLiteral("userId"), QStringLiteral("30001")}})},
+                   {},
+                   {}});
+    all.push_back({"questions (userqa/getlist)",
+                   {asked("userqa/getlist", {{QStringLiteral("userId"), reader.userId},
+                                             {QStringLiteral("page"), QStringLiteral("1")},
+                                             {QStringLiteral("pageSize"), QStringLiteral("10")}})},
+                   {},
+                   {}});
+    all.push_back({"messages (message/list)",
+                   {asked("message/list", signedIn(reader, {{QStringLiteral("type"), QStringLiteral("0")},
+                                                            {QStringLiteral("page"), QStringLiteral("1")},
+                                                            {QStringLiteral("pageSize"), QStringLiteral("20")}}))},
+                   {},
+                   {}});
     return all;
 }
 
@@ -88,7 +119,7 @@ void worldReads(benchmark::State &state) {
                                 {QStringLiteral("created"), Now - Day + n * 30},
                                 {QStringLiteral("content"), QStringLiteral("又加了一点")},
                                 {QStringLiteral("critique"), QStringLiteral("960004")}});
-    std::vector<Read> all = reads();
+    std::vector<Read> all = reads(WorldSession::signIn(server));
     SpanInstructions counter;
     const std::vector<Asked> nothing{asked("bench/nothing")};
 

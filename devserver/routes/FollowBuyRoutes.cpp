@@ -9,7 +9,6 @@
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
-#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,9 +16,6 @@
 
 #include <cmath>
 #include <optional>
-
-using JsonField::field;
-using JsonField::integer;
 
 namespace {
 
@@ -35,21 +31,18 @@ using Record = DevTrade::FollowBuy;
 // The user's portfolio as the user page shows it, each fund's part in basis points; the remainder of the rounding
 // goes to the largest. The cash fund charges no fee.
 QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
-    const QList<QJsonObject> rows = DevPeople::portfolio(world, userId);
+    const QList<DevPeople::Holding> held = DevPeople::portfolio(world, userId);
     qint64 total = 0;
-    for (const QJsonObject &row : rows)
-        total += DevMoney::hundredths(row.value(QLatin1String("amount")).toString());
+    for (const DevPeople::Holding &holding : held)
+        total += DevMoney::hundredths(holding.amount);
     QList<Holding> holdings;
     qint64 given = 0;
-    for (const QJsonObject &row : rows) {
-        const QString code = row.value(QLatin1String("code")).toString();
-        const qint64 part = total > 0
-                                ? std::llround(DevMoney::hundredths(row.value(QLatin1String("amount")).toString()) *
-                                               10000.0 / double(total))
-                                : 0;
+    for (const DevPeople::Holding &holding : held) {
+        const qint64 part =
+            total > 0 ? std::llround(DevMoney::hundredths(holding.amount) * 10000.0 / double(total)) : 0;
         given += part;
-        holdings.append({code, row.value(QLatin1String("name")).toString(), part,
-                         code == FundPrices::CashFund ? QString() : row.value(QLatin1String("fee_rate")).toString()});
+        holdings.append(
+            {holding.code, holding.name, part, holding.code == FundPrices::CashFund ? QString() : holding.feeRate});
     }
     if (!holdings.isEmpty())
         holdings[0].basisPoints += 10000 - given;

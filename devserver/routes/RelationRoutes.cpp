@@ -46,14 +46,13 @@ DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
 // The viewer's messages of one type ("0" for all), as the world keeps them.
 QJsonArray messages(const DevWorld &world, const QString &userId, const QString &type) {
     QJsonArray all;
-    for (const QJsonObject &message :
+    for (const DevMessages::Message &message :
          DevMessages::messages(world, userId, type == QLatin1String("0") ? std::nullopt : std::optional(type)))
         all.append(
-            QJsonObject{{QStringLiteral("content"), message.value(QLatin1String("content"))},
-                        {QStringLiteral("create_time"), message.value(QLatin1String("time"))},
-                        {QStringLiteral("type"), message.value(QLatin1String("type"))},
-                        {QStringLiteral("read_status"),
-                         message.value(QLatin1String("read")).toInt() ? QStringLiteral("1") : QStringLiteral("0")}});
+            QJsonObject{{QStringLiteral("content"), message.content},
+                        {QStringLiteral("create_time"), message.time},
+                        {QStringLiteral("type"), message.type},
+                        {QStringLiteral("read_status"), message.read ? QStringLiteral("1") : QStringLiteral("0")}});
     return all;
 }
 

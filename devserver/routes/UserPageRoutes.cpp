@@ -11,7 +11,6 @@
 #include "devserver/world/DevQuestions.h"
 #include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
-#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,8 +18,6 @@
 
 #include <memory>
 #include <utility>
-
-using JsonField::field;
 
 namespace {
 
@@ -66,7 +63,7 @@ public:
     }
 
     QJsonObject holdings(const QString &user) const {
-        const QList<QJsonObject> held = DevPeople::portfolio(m_world, user);
+        const QList<DevPeople::Holding> held = DevPeople::portfolio(m_world, user);
         // An investor without a portfolio has nothing to show.
         if (held.isEmpty())
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
@@ -88,19 +85,20 @@ public:
                                 {QStringLiteral("point"), QString::number(day * (lineEnd + 0.8) / 27 - 0.8, 'f', 2)}});
         }
         double total = 0;
-        for (const QJsonObject &holding : held)
-            total += holding.value(QLatin1String("amount")).toString().toDouble();
+        for (const DevPeople::Holding &holding : held)
+            total += holding.amount.toDouble();
+        // A part reads without the zeros that end it: "40", "33.3".
+        static const QRegularExpression trailingZeros(QStringLiteral("\\.?0+$"));
         QJsonArray funds;
-        for (const QJsonObject &holding : held) {
-            const double amount = holding.value(QLatin1String("amount")).toString().toDouble();
-            funds.append(QJsonObject{
-                {QStringLiteral("fund_name"), holding.value(QLatin1String("name"))},
-                {QStringLiteral("fund_code"), holding.value(QLatin1String("code"))},
-                {QStringLiteral("amount"), holding.value(QLatin1String("amount"))},
-                {QStringLiteral("hold_rate"),
-                 QString::number(amount * 100 / total, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))},
-                {QStringLiteral("fund_last_profit"), holding.value(QLatin1String("last_profit"))},
-                {QStringLiteral("fund_money_type"), holding.value(QLatin1String("money_type"))}});
+        for (const DevPeople::Holding &holding : held) {
+            funds.append(
+                QJsonObject{{QStringLiteral("fund_name"), holding.name},
+                            {QStringLiteral("fund_code"), holding.code},
+                            {QStringLiteral("amount"), holding.amount},
+                            {QStringLiteral("hold_rate"),
+                             QString::number(holding.amount.toDouble() * 100 / total, 'f', 2).remove(trailingZeros)},
+                            {QStringLiteral("fund_last_profit"), holding.lastProfit},
+                            {QStringLiteral("fund_money_type"), holding.moneyType}});
         }
         // A plan that was wound up stays listed, without a fund page.
         funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
@@ -124,24 +122,24 @@ public:
     // Newest first.
     QJsonArray questions(const QString &user, int page, int size) const {
         QJsonArray list;
-        for (const QJsonObject &row : DevQuestions::page(m_world, user, page, size)) {
-            const QString qid = field(row, "qid");
-            const QString created = field(row, "created");
+        for (const DevQuestions::Question &question : DevQuestions::page(m_world, user, page, size)) {
+            const QString created = QString::number(question.created);
             QJsonObject object{
-                {QStringLiteral("qid"), qid},
-                {QStringLiteral("question"), field(row, "text")},
+                {QStringLiteral("qid"), question.qid},
+                {QStringLiteral("question"), question.text},
                 {QStringLiteral("create_time"), created},
-                {QStringLiteral("quser_id"), field(row, "asker")},
+                {QStringLiteral("quser_id"), question.asker},
                 {QStringLiteral("auser_id"), user},
-                {QStringLiteral("nickname"), field(row, "nickname")},
-                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), field(row, "avatar"))},
-                {QStringLiteral("status"), field(row, "answer").isEmpty() ? "0" : "1"}};
-            if (!field(row, "answer").isEmpty())
-                object.insert(QStringLiteral("answer"), QJsonObject{{QStringLiteral("aid"), QString(u'9' + qid)},
-                                                                    {QStringLiteral("answer"), field(row, "answer")},
-                                                                    {QStringLiteral("answer_time"), created},
-                                                                    {QStringLiteral("user_id"), user},
-                                                                    {QStringLiteral("qid"), qid}});
+                {QStringLiteral("nickname"), question.nickname},
+                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), question.avatar)},
+                {QStringLiteral("status"), question.answer.isEmpty() ? "0" : "1"}};
+            if (!question.answer.isEmpty())
+                object.insert(QStringLiteral("answer"),
+                              QJsonObject{{QStringLiteral("aid"), QString(u'9' + question.qid)},
+                                          {QStringLiteral("answer"), question.answer},
+                                          {QStringLiteral("answer_time"), created},
+                                          {QStringLiteral("user_id"), user},
+                                          {QStringLiteral("qid"), question.qid}});
             list.append(object);
         }
         return list;

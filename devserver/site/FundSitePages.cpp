@@ -12,7 +12,6 @@
 #include "devserver/world/FundPeers.h"
 #include "devserver/world/FundProfile.h"
 #include "devserver/world/FundSummaries.h"
-#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
@@ -23,8 +22,6 @@
 #include <memory>
 
 namespace {
-
-using JsonField::field;
 
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
@@ -44,16 +41,15 @@ Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString 
     if (!fund)
         return missing(QStringLiteral("保本基金"));
     const QStringList labels = DevFundFacts::labels(world, code);
-    const QList<QJsonObject> posts = DevFeeds::latestAbout(world, code, 3);
+    const QList<DevFeeds::Brief> posts = DevFeeds::latestAbout(world, code, 3);
     QString related;
-    for (const QJsonObject &post : posts) {
-        const QString title = field(post, "title").isEmpty()
-                                  ? SitePage::plainText(field(post, "content")).simplified().left(30)
-                                  : field(post, "title");
-        related += QStringLiteral("<a href=\"%1\">%2：%3</a>\n")
-                       .arg(QStringLiteral("thirdPartCallBack://dyname?feedId=%1&amp;fuserId=%2")
-                                .arg(field(post, "fid"), field(post, "user_id")),
-                            SitePage::escaped(field(post, "nickname")), SitePage::escaped(title));
+    for (const DevFeeds::Brief &post : posts) {
+        const QString title =
+            post.title.isEmpty() ? SitePage::plainText(post.content).simplified().left(30) : post.title;
+        related +=
+            QStringLiteral("<a href=\"%1\">%2：%3</a>\n")
+                .arg(QStringLiteral("thirdPartCallBack://dyname?feedId=%1&amp;fuserId=%2").arg(post.fid, post.userId),
+                     SitePage::escaped(post.nickname), SitePage::escaped(title));
     }
     QString actions = QStringLiteral("<a id=\"buy\" href=\"%1\">立即购买</a>\n")
                           .arg(SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buy")));
@@ -79,7 +75,7 @@ Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString 
         {{QStringLiteral("buy"), QJsonObject{{QStringLiteral("fundCode"), code},
                                              {QStringLiteral("fundName"), fund->name},
                                              {QStringLiteral("fund_money_type"), fund->moneyType}}},
-         {QStringLiteral("post"), posts.isEmpty() ? QString() : field(posts.first(), "fid")}});
+         {QStringLiteral("post"), posts.isEmpty() ? QString() : posts.first().fid}});
 }
 
 // The fund's company: how many funds it runs in the world and their size, and the largest of them.

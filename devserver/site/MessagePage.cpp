@@ -3,14 +3,11 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevMessages.h"
-#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-using JsonField::field;
 
 namespace {
 
@@ -26,32 +23,28 @@ Reply signInPage() {
 }
 
 Reply messagePage(const DevWorld &world, const QString &userId) {
-    const QList<QJsonObject> notices = DevMessages::notices(world, userId);
+    const QList<DevMessages::Notice> notices = DevMessages::notices(world, userId);
     QJsonArray people;
     QString rows;
     for (qsizetype n = 0; n < notices.size(); ++n) {
-        const QJsonObject &notice = notices.at(n);
+        const DevMessages::Notice &notice = notices.at(n);
         QString link;
-        if (!field(notice, "post").isEmpty()) {
-            link = QStringLiteral("thirdPartCallBack://dyname?feedId=%1&fuserId=%2")
-                       .arg(field(notice, "post"), field(notice, "author"));
+        if (!notice.post.isEmpty()) {
+            link = QStringLiteral("thirdPartCallBack://dyname?feedId=%1&fuserId=%2").arg(notice.post, notice.author);
         } else {
-            const QString person =
-                field(notice, "what") == QStringLiteral("关注了你") ? field(notice, "actor") : userId;
+            const QString person = notice.what == QStringLiteral("关注了你") ? notice.actor : userId;
             link = SitePage::hybridLink(QStringLiteral("othersUserInfoIndex"),
                                         QStringLiteral("{destId:page.people[%1]}").arg(people.size()));
             people.append(person);
         }
         // A linked fund reads by its name, without the editors' marks around it.
         static const QRegularExpression fundMark(QStringLiteral("\\$([^$]+)\\$"));
-        const QString text =
-            SitePage::plainText(field(notice, "text")).replace(fundMark, QStringLiteral("\\1")).simplified();
+        const QString text = SitePage::plainText(notice.text).replace(fundMark, QStringLiteral("\\1")).simplified();
         rows +=
             QStringLiteral("<a class=\"notice\" id=\"notice%1\" href=\"%2\"><b>%3</b>%4%5<br><small>%6</small></a>\n")
-                .arg(QString::number(n), link.toHtmlEscaped(), SitePage::escaped(field(notice, "nickname")),
-                     field(notice, "what"),
+                .arg(QString::number(n), link.toHtmlEscaped(), SitePage::escaped(notice.nickname), notice.what,
                      text.isEmpty() ? QString() : QStringLiteral("：") + SitePage::escaped(text.left(40)),
-                     SitePage::timeText(JsonField::integer(notice, "time"), QStringLiteral("MM-dd HH:mm")));
+                     SitePage::timeText(notice.time, QStringLiteral("MM-dd HH:mm")));
     }
     if (rows.isEmpty())
         rows = QStringLiteral("<p class=\"empty\">暂无消息</p>\n");

@@ -1,6 +1,5 @@
 #include "devserver/world/DevFeeds.h"
 
-#include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
@@ -16,6 +15,21 @@ constexpr int QuotedLevels = 2;
 
 // Where an uploaded picture is served on the web port.
 const QString PictureFolder = QStringLiteral("uploads/");
+
+// The trade a post's row tells of, its fund named when the world holds it; nothing for a row that tells of none.
+std::optional<DevFeeds::Trade> tradeOf(const DevWorld &world, const QJsonObject &row) {
+    const QString code = field(row, "order_code");
+    if (code.isEmpty())
+        return std::nullopt;
+    const QJsonObject fund = world.row(QStringLiteral("SELECT name, money_type FROM funds WHERE code = ?"), {code});
+    return DevFeeds::Trade{code,
+                           field(row, "order_amount"),
+                           field(row, "order_type"),
+                           !fund.isEmpty(),
+                           field(fund, "name"),
+                           field(fund, "money_type"),
+                           JsonField::integer(row, "created")};
+}
 
 const QRegularExpression &markerPattern() {
     static const QRegularExpression marker(QStringLiteral("<image(\\d+)>"));
@@ -111,11 +125,18 @@ int DevFeeds::countAbout(const QString &fundCode) const {
         .toInt();
 }
 
-QList<QJsonObject> DevFeeds::latestAbout(const DevWorld &world, const QString &fundCode, int count) {
-    return world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
-                                     "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
-                                     "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT ?"),
-                      {fundCode, count});
+QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QString &fundCode, int count) {
+    const QList<QJsonObject> rows =
+        world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
+                                  "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
+                                  "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT ?"),
+                   {fundCode, count});
+    QList<Brief> posts;
+    posts.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        posts.append({field(row, "fid"), field(row, "user_id"), field(row, "nickname"), field(row, "title"),
+                      field(row, "content")});
+    return posts;
 }
 
 QList<DevFeeds::Post> DevFeeds::latest(int count, const QString &viewer) const {
@@ -128,10 +149,10 @@ std::optional<DevFeeds::Post> DevFeeds::detail(const QString &fid, const QString
 }
 
 std::optional<DevFeeds::Trade> DevFeeds::lastTrade(const QString &author) const {
-    return tradeOf(
-        m_world.row(QStringLiteral("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT deleted ORDER "
-                                   "BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1"),
-                    {author}));
+    return tradeOf(m_world,
+                   m_world.row(QStringLiteral("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT "
+                                              "deleted ORDER BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1"),
+                               {author}));
 }
 
 QString DevFeeds::withoutPictureMarkers(const QString &content) {
@@ -161,20 +182,6 @@ int DevFeeds::praiseCount(const QString &id) const {
 bool DevFeeds::praised(const QString &viewer, const QString &id) const {
     return !viewer.isEmpty() &&
            !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
-}
-
-std::optional<DevFeeds::Trade> DevFeeds::tradeOf(const QJsonObject &row) const {
-    const QString code = field(row, "order_code");
-    if (code.isEmpty())
-        return std::nullopt;
-    const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(m_world, code);
-    return Trade{code,
-                 field(row, "order_amount"),
-                 field(row, "order_type"),
-                 fund.has_value(),
-                 fund ? fund->name : QString(),
-                 fund ? fund->moneyType : QString(),
-                 JsonField::integer(row, "created")};
 }
 
 QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
@@ -208,7 +215,7 @@ QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &
                   field(row, "thumb"),
                   field(row, "picture"),
                   {},
-                  tradeOf(row),
+                  tradeOf(m_world, row),
                   nullptr};
         for (const QString &file : field(row, "picture_files").split(u' ', Qt::SkipEmptyParts))
             post.pictures.append(PictureFolder + file);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,9 +80,16 @@ public:
     // The posts about a fund: its critiques and the posts that link it.
     QList<Post> byFund(const QString &fundCode, const QString &viewer, Span span) const;
     int countAbout(const QString &fundCode) const;
-    // The latest `count` posts about a fund as rows: "fid", "user_id", "title", "content" and the author's
-    // "nickname".
-    static QList<QJsonObject> latestAbout(const DevWorld &world, const QString &fundCode, int count);
+    // A post in brief: who wrote it and what.
+    struct Brief {
+        QString fid;
+        QString userId;
+        QString nickname;
+        QString title;
+        QString content;
+    };
+    // The latest `count` posts about a fund.
+    static QList<Brief> latestAbout(const DevWorld &world, const QString &fundCode, int count);
     QList<Post> latest(int count, const QString &viewer) const;
     // The post as its detail shows it; nothing when the world does not hold it.
     std::optional<Post> detail(const QString &fid, const QString &viewer) const;
@@ -108,8 +114,6 @@ public:
 private:
     QList<Post> shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
                       int depth = 0) const;
-    // Nothing for a row that tells of no trade.
-    std::optional<Trade> tradeOf(const QJsonObject &row) const;
 
     DevWorld &m_world;
 };

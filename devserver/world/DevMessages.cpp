@@ -1,6 +1,9 @@
 #include "devserver/world/DevMessages.h"
 
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
+
+using JsonField::field;
 
 namespace {
 
@@ -35,14 +38,29 @@ SELECT asker, '向你提问', created, text, '', '' FROM questions WHERE asked =
 
 } // namespace
 
-QList<QJsonObject> DevMessages::messages(const DevWorld &world, const QString &userId,
-                                         const std::optional<QString> &type) {
-    if (!type)
-        return world.rows(QStringLiteral("SELECT * FROM messages WHERE user_id = ? ORDER BY id"), {userId});
-    return world.rows(QStringLiteral("SELECT * FROM messages WHERE user_id = ? AND type = ? ORDER BY id"),
-                      {userId, *type});
+QList<DevMessages::Message> DevMessages::messages(const DevWorld &world, const QString &userId,
+                                                  const std::optional<QString> &type) {
+    const QList<QJsonObject> rows =
+        type
+            ? world.rows(QStringLiteral("SELECT content, time, type, read FROM messages WHERE user_id = ? AND type = ? "
+                                        "ORDER BY id"),
+                         {userId, *type})
+            : world.rows(QStringLiteral("SELECT content, time, type, read FROM messages WHERE user_id = ? ORDER BY id"),
+                         {userId});
+    QList<Message> messages;
+    messages.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        messages.append(
+            {field(row, "content"), field(row, "time"), field(row, "type"), JsonField::integer(row, "read") != 0});
+    return messages;
 }
 
-QList<QJsonObject> DevMessages::notices(const DevWorld &world, const QString &userId) {
-    return world.rows(QString::fromUtf8(Notices), {userId});
+QList<DevMessages::Notice> DevMessages::notices(const DevWorld &world, const QString &userId) {
+    const QList<QJsonObject> rows = world.rows(QString::fromUtf8(Notices), {userId});
+    QList<Notice> notices;
+    notices.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        notices.append({field(row, "actor"), field(row, "nickname"), field(row, "what"),
+                        JsonField::integer(row, "time"), field(row, "text"), field(row, "post"), field(row, "author")});
+    return notices;
 }

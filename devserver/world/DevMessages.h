@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -12,12 +11,32 @@ class DevWorld;
 // comments and page.
 namespace DevMessages {
 
-// The user's messages of one type, or of every type without one, oldest first: "content", "time", "type" and
-// "read" (0 or 1).
-QList<QJsonObject> messages(const DevWorld &world, const QString &userId, const std::optional<QString> &type);
-// Newest first, each notice of who did what to which of the user's items: the doer ("actor", with their
-// "nickname"), "what" they did ("评论了你的动态"...), its "time", the "text" they wrote and the "post" it opens with
-// its "author" (both empty for a follow or a question, which open the doer's or the user's own page).
-QList<QJsonObject> notices(const DevWorld &world, const QString &userId);
+// A message kept for a user, its time as the seed wrote it.
+struct Message {
+    QString content;
+    QString time;
+    QString type;
+    bool read = false;
+};
+// The user's messages of one type, or of every type without one, oldest first.
+QList<Message> messages(const DevWorld &world, const QString &userId, const std::optional<QString> &type);
+
+// A notice of who did what to which of the user's items.
+struct Notice {
+    // The doer, with their nickname.
+    QString actor;
+    QString nickname;
+    // What they did: "评论了你的动态"...
+    QString what;
+    qint64 time = 0;
+    // What they wrote.
+    QString text;
+    // The post it opens, with its author; both empty for a follow or a question, which open the doer's or the user's
+    // own page.
+    QString post;
+    QString author;
+};
+// Newest first.
+QList<Notice> notices(const DevWorld &world, const QString &userId);
 
 } // namespace DevMessages

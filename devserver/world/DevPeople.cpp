@@ -36,11 +36,18 @@ QList<DevPeople::Person> DevPeople::suggested(const DevWorld &world) {
     return peopleOf(world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)")));
 }
 
-QList<QJsonObject> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
-    return world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, portfolios.last_profit, funds.name, "
-                                     "funds.money_type, funds.fee_rate FROM portfolios JOIN funds ON funds.code = "
-                                     "portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
-                      {userId});
+QList<DevPeople::Holding> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
+    const QList<QJsonObject> rows =
+        world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, portfolios.last_profit, funds.name, "
+                                  "funds.money_type, funds.fee_rate FROM portfolios JOIN funds ON funds.code = "
+                                  "portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
+                   {userId});
+    QList<Holding> holdings;
+    holdings.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        holdings.append({field(row, "code"), field(row, "name"), field(row, "amount"), field(row, "last_profit"),
+                         field(row, "money_type"), field(row, "fee_rate")});
+    return holdings;
 }
 
 int DevPeople::relation(const DevWorld &world, const QString &viewer, const QString &user) {

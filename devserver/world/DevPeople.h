@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,9 +30,18 @@ std::optional<Person> person(const DevWorld &world, const QString &userId);
 // The experts, and the users the world suggests to a newcomer, in the order of their ids.
 QList<Person> experts(const DevWorld &world);
 QList<Person> suggested(const DevWorld &world);
-// The funds the user's page shows them holding, in their order: "code", "amount", "last_profit" and the fund's
-// "name", "money_type" and "fee_rate".
-QList<QJsonObject> portfolio(const DevWorld &world, const QString &userId);
+// A fund a user's page shows them holding: its amount and last profit as the page writes them, with the fund's name,
+// money type and fee.
+struct Holding {
+    QString code;
+    QString name;
+    QString amount;
+    QString lastProfit;
+    QString moneyType;
+    QString feeRate;
+};
+// The user's holdings in their order.
+QList<Holding> portfolio(const DevWorld &world, const QString &userId);
 
 // 0 none, 2 the viewer follows the user, 3 they follow each other.
 int relation(const DevWorld &world, const QString &viewer, const QString &user);

@@ -2,6 +2,9 @@
 
 #include "devserver/money/DevNumber.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
+
+using JsonField::field;
 
 void DevQuestions::add(DevWorld &world, const QString &asker, const QString &asked, const QString &text) {
     world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
@@ -31,10 +34,17 @@ void DevQuestions::remove(DevWorld &world, const QString &qid) {
     world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {number(qid)});
 }
 
-QList<QJsonObject> DevQuestions::page(const DevWorld &world, const QString &asked, int page, int pageSize) {
-    return world.rows(QStringLiteral("SELECT questions.*, users.nickname, users.avatar FROM questions JOIN users ON "
-                                     "users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
-                      {asked, pageSize, (page - 1) * pageSize});
+QList<DevQuestions::Question> DevQuestions::page(const DevWorld &world, const QString &asked, int page, int pageSize) {
+    const QList<QJsonObject> rows = world.rows(
+        QStringLiteral("SELECT qid, asker, users.nickname, users.avatar, created, text, answer FROM questions "
+                       "JOIN users ON users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
+        {asked, pageSize, (page - 1) * pageSize});
+    QList<Question> questions;
+    questions.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        questions.append({field(row, "qid"), field(row, "asker"), field(row, "nickname"), field(row, "avatar"),
+                          JsonField::integer(row, "created"), field(row, "text"), field(row, "answer")});
+    return questions;
 }
 
 int DevQuestions::unanswered(const DevWorld &world, const QString &asked) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -15,9 +14,20 @@ QString askedOf(const DevWorld &world, const QString &qid);
 void answer(DevWorld &world, const QString &qid, const QString &text);
 void remove(DevWorld &world, const QString &qid);
 
-// One page of the questions put to the user, newest first: "qid", "asker" with their "nickname" and "avatar",
-// "created", "text" and "answer" (empty while unanswered).
-QList<QJsonObject> page(const DevWorld &world, const QString &asked, int page, int pageSize);
+// A question put to a user, by whom and when, with its answer.
+struct Question {
+    QString qid;
+    QString asker;
+    QString nickname;
+    // A path of the web port.
+    QString avatar;
+    qint64 created = 0;
+    QString text;
+    // Empty while unanswered.
+    QString answer;
+};
+// One page of the questions put to the user, newest first.
+QList<Question> page(const DevWorld &world, const QString &asked, int page, int pageSize);
 int unanswered(const DevWorld &world, const QString &asked);
 
 } // namespace DevQuestions

@@ -1,11 +1,6 @@
-#include "devserver/app/DevServer.h"
-#include "tests/support/JsonDifference.h"
+#include "tests/support/RecordedReplies.h"
 #include "tests/support/TestSetup.h"
-#include "tests/support/WorldSession.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 // A fund's pages, series and lists, key by key, as the app reads them: an ordinary and a money fund's page, the
@@ -16,28 +11,16 @@
 class tst_FundWire : public QObject {
     Q_OBJECT
 
-    using Params = WorldSession::Params;
+    using Params = RecordedReplies::Params;
 
-    // Monday 14 December 2026, 10:00 in Shanghai.
-    static constexpr qint64 Now = 1797213600;
-
-    DevServer m_server{QStringLiteral(":/fixtures"), QString(), Now};
-    QJsonObject m_expected;
+    RecordedReplies m_replies{QStringLiteral(QT_TESTCASE_SOURCEDIR "/devserver/data/fundwire.json")};
 
 private Q_SLOTS:
-    void initTestCase() {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/devserver/data/fundwire.json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        m_expected = QJsonDocument::fromJson(file.readAll()).object();
-        QVERIFY(!m_expected.isEmpty());
-    }
+    void initTestCase() { QVERIFY(m_replies.load()); }
 
     void repliesKeepTheirKeysAndValues_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<Params>("params");
-        const auto row = [](const char *name, const char *path, const Params &params) {
-            QTest::newRow(name) << QString::fromLatin1(path) << params;
-        };
+        RecordedReplies::addColumns();
+        const auto row = RecordedReplies::addRow;
         const auto fund = [](const char *code) { return Params{{QStringLiteral("fCode"), QString::fromLatin1(code)}}; };
         // 960004 is a stock fund with two managers, 960001 a money fund, 960002 a guaranteed one.
         row("stock fund page", "fund/getFundInfo", fund("960004"));
@@ -63,12 +46,7 @@ private Q_SLOTS:
     }
 
     void repliesKeepTheirKeysAndValues() {
-        QFETCH(QString, path);
-        QFETCH(Params, params);
-        const QJsonValue expected = m_expected.value(QLatin1String(QTest::currentDataTag()));
-        QVERIFY(expected.isObject());
-        const WorldSession me = WorldSession::signIn(m_server);
-        const QString found = JsonDifference::first(expected, me.reply(QStringLiteral("GET"), path, params), path);
+        const QString found = m_replies.firstDifference();
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 };

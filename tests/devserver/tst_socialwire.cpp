@@ -1,11 +1,6 @@
-#include "devserver/app/DevServer.h"
-#include "tests/support/JsonDifference.h"
+#include "tests/support/RecordedReplies.h"
 #include "tests/support/TestSetup.h"
-#include "tests/support/WorldSession.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 // The community's and people's replies, key by key, as the app reads them: posts with their quotes and trade cards,
@@ -14,33 +9,21 @@
 class tst_SocialWire : public QObject {
     Q_OBJECT
 
-    using Params = WorldSession::Params;
+    using Params = RecordedReplies::Params;
 
-    // Monday 14 December 2026, 10:00 in Shanghai.
-    static constexpr qint64 Now = 1797213600;
-
-    DevServer m_server{QStringLiteral(":/fixtures"), QString(), Now};
-    QJsonObject m_expected;
+    RecordedReplies m_replies{QStringLiteral(QT_TESTCASE_SOURCEDIR "/devserver/data/socialwire.json")};
 
 private Q_SLOTS:
-    void initTestCase() {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/devserver/data/socialwire.json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        m_expected = QJsonDocument::fromJson(file.readAll()).object();
-        QVERIFY(!m_expected.isEmpty());
-    }
+    void initTestCase() { QVERIFY(m_replies.load()); }
 
     void repliesKeepTheirKeysAndValues_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<Params>("params");
+        RecordedReplies::addColumns();
         const auto page = [](Params params) {
             params.insert(QStringLiteral("page"), QStringLiteral("1"));
             params.insert(QStringLiteral("pageSize"), QStringLiteral("10"));
             return params;
         };
-        const auto row = [](const char *name, const char *path, const Params &params) {
-            QTest::newRow(name) << QString::fromLatin1(path) << params;
-        };
+        const auto row = RecordedReplies::addRow;
         row("timeline", "feed/selfFeed", page({}));
         row("author", "feed/getFeedByUserId", page({{QStringLiteral("tuserId"), QStringLiteral("30001")}}));
         row("viewpoints", "feed/getviewpoint", page({{QStringLiteral("tuserId"), QStringLiteral("2001")}}));
@@ -61,12 +44,7 @@ private Q_SLOTS:
     }
 
     void repliesKeepTheirKeysAndValues() {
-        QFETCH(QString, path);
-        QFETCH(Params, params);
-        const QJsonValue expected = m_expected.value(QLatin1String(QTest::currentDataTag()));
-        QVERIFY(expected.isObject());
-        const WorldSession me = WorldSession::signIn(m_server);
-        const QString found = JsonDifference::first(expected, me.reply(QStringLiteral("GET"), path, params), path);
+        const QString found = m_replies.firstDifference();
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/WebView.h"
 
+#include "platform/Clock.h"
 #include "platform/OwnPlugin.h"
 
 #include <QChildEvent>
@@ -78,10 +79,7 @@ bool WebView::isEngineStarted() {
 }
 
 WebView::WebView(QWidget *parent)
-    : QWidget(parent) {
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, &WebView::loadTimedOut);
-}
+    : QWidget(parent) {}
 
 // Script results and the engine's view go first: what the engine reports while its view dies finds no page here.
 WebView::~WebView() {
@@ -115,6 +113,10 @@ void WebView::clearStorage() {
 }
 
 void WebView::startEngine() {
+    // The engine's start, the longest part of a first page's wait, counts against its time-out; without an engine
+    // the time-out still ends the wait.
+    if (!m_requestedUrl.isEmpty())
+        awaitLoad();
     WebEngine *const webEngine = engine();
     if (!webEngine)
         return;
@@ -141,11 +143,14 @@ void WebView::keepingTheKeyboard(const std::function<void()> &call) {
 
 void WebView::loadRequest(const QUrl &url) {
     m_requestedUrl = url;
-    if (m_page)
-        keepingTheKeyboard([this, url] { m_page->load(url); });
+    if (!m_page)
+        return;
+    awaitLoad();
+    keepingTheKeyboard([this, url] { m_page->load(url); });
 }
 
 void WebView::reload() {
+    awaitLoad();
     if (!m_page)
         return;
     if (!m_page->url().isEmpty())
@@ -178,24 +183,28 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
         return;
     switch (status) {
     case WebEngine::LoadStatus::Started:
-        m_loading = true;
-        m_timedOut = false;
+        // The start of a load given up on, reported late, is no new wait.
+        if (m_timedOut)
+            return;
+        // A load the page starts itself is waited for from now; one asked for keeps the time-out it has.
+        if (!m_loading)
+            awaitLoad();
         m_shown = false;
-        m_timeout.start(loadTimeout);
         Q_EMIT didStartLoad();
         break;
     // A load that follows a refused app-scheme call straight away may report no start of its own.
     case WebEngine::LoadStatus::Succeeded:
         m_loading = false;
+        m_timedOut = false;
         m_shown = true;
-        m_timeout.stop();
+        ++m_timeoutGeneration;
         restoreFocus(url);
         Q_EMIT didFinishLoad();
         break;
     case WebEngine::LoadStatus::Failed:
         m_loading = false;
         m_shown = false;
-        m_timeout.stop();
+        ++m_timeoutGeneration;
         // A load that timed out has been reported already.
         if (!std::exchange(m_timedOut, false))
             Q_EMIT didFailLoad(error);
@@ -222,12 +231,22 @@ void WebView::nameEngineView() {
         inner->setAccessibleName(view->accessibleName());
 }
 
+void WebView::awaitLoad() {
+    m_loading = true;
+    m_timedOut = false;
+    const quint64 generation = ++m_timeoutGeneration;
+    Clock::shared()->singleShot(loadTimeout, this, [this, generation] {
+        if (generation == m_timeoutGeneration)
+            loadTimedOut();
+    });
+}
+
 void WebView::loadTimedOut() {
-    if (!std::exchange(m_loading, false))
-        return;
+    m_loading = false;
     m_timedOut = true;
     m_shown = false;
-    m_page->stop();
+    if (m_page)
+        m_page->stop();
     Q_EMIT didFailLoad(QStringLiteral("The request timed out."));
 }
 

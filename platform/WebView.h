@@ -3,7 +3,6 @@
 #include "platform/WebEngine.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -12,13 +11,14 @@
 #include <memory>
 
 // A web page on Qt WebEngine. The engine is loaded and started when the first web view is shown; a load asked for
-// before that waits until then. Every page load has a 10-second time-out. Navigations to the registered app schemes are
-// handed to the navigation handler and never loaded.
+// before that waits until then. Every page load has a 10-second time-out, which counts from when the load is asked for,
+// the engine's start included, however late the engine says the load began; a load the page starts itself counts from
+// its start. Navigations to the registered app schemes are handed to the navigation handler and never loaded.
 class WebView : public QWidget, private WebEngine::Client {
     Q_OBJECT
 public:
     static constexpr int LoadTimeout = 10000;
-    // The time-out of the loads started from now on: LoadTimeout, unless a test on a busy machine gives pages longer.
+    // The time-out of the loads asked for from now on: LoadTimeout, unless a test on a busy machine gives pages longer.
     static void setLoadTimeout(int msec);
 
     // A navigation the page asks for: where to (`url`), the page shown (`page`), whether it moves the main frame
@@ -45,6 +45,7 @@ public:
     // A first load that timed out or was stopped leaves the engine no page: the address asked for loads again.
     void reload();
     QUrl url() const;
+    // From when a load is asked for, or the page starts one, until it ends or times out.
     bool isLoading() const { return m_loading; }
     // Runs `script` in the page and hands its result to `done` (not called when the view is gone first).
     void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done);
@@ -77,6 +78,8 @@ private:
     void loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) override;
     void pageTitleChanged(const QString &title) override;
     void startEngine();
+    // The time-out runs from now for the load under way, on the app's clock.
+    void awaitLoad();
     void loadTimedOut();
     void watchInput(QObject *child);
     // The engine's view, and the view inside it that takes the focus for the page, go by the page's name; a page
@@ -98,10 +101,12 @@ private:
     // The last address asked for; loaded when the engine starts.
     QUrl m_requestedUrl;
     QString m_pageName;
-    QTimer m_timeout;
+    // Counts the time-outs started: one that fires after a later one started, or after its load ended, is stale.
+    quint64 m_timeoutGeneration = 0;
     QUrl m_focusMarkUrl;
     QVariantMap m_focusMark;
     bool m_loading = false;
+    // The last load asked for timed out and said so; what the engine still reports of it starts no wait of its own.
     bool m_timedOut = false;
     // The last load finished and its page is there: only then is where its focus lies worth keeping.
     bool m_shown = false;

@@ -1,6 +1,7 @@
 #include "platform/WebView.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ForgedPage.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/PageTap.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -199,6 +200,41 @@ private Q_SLOTS:
         view.reload();
         QVERIFY(finished.wait(WaitTimeout));
         QCOMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 2);
+    }
+
+    // The time-out bounds the whole wait from the ask: an engine that has not yet said the load started (its first
+    // start may take long), or says so late, buys the page no time.
+    void theTimeOutCountsFromTheAsk_data() {
+        QTest::addColumn<int>("startSaidAfter");
+        QTest::newRow("never said") << -1;
+        QTest::newRow("said late") << WebView::LoadTimeout / 2;
+    }
+    void theTimeOutCountsFromTheAsk() {
+        QFETCH(int, startSaidAfter);
+        m_server->page(QStringLiteral("hanging"), [](const DevServer::Request &) {
+            return DevServer::Reply{200, "<p>late</p>", "text/html; charset=utf-8", WaitTimeout, {}};
+        });
+        ManualClock clock;
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        WebView view;
+        QSignalSpy started(&view, &WebView::didStartLoad);
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        view.loadRequest(page(QStringLiteral("/hanging")));
+        view.show();
+        QVERIFY(view.isLoading());
+        int waited = 0;
+        if (startSaidAfter >= 0) {
+            clock.advance(startSaidAfter);
+            waited = startSaidAfter;
+            WAIT_VERIFY(!started.isEmpty());
+        }
+        clock.advance(WebView::LoadTimeout - waited - 1);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(view.isLoading());
+        clock.advance(1);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!view.isLoading());
     }
 
     // A load given up on leaves where the focus was on the page shown before it: the page shown again gives the focus

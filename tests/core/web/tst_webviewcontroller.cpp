@@ -961,6 +961,28 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(Credential), qPrintable(text));
     }
 
+    // A page the engine has not yet said it started, as while the engine starts, fails once the time-out has run from
+    // the screen's ask, and its retry loads it.
+    void aPageNeverStartedFailsWithinTheTimeOut() {
+        ManualClock clock;
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        auto *page = new WebViewController;
+        page->setReqUrlStr(site("/fundinfo/company?fCode=960004"));
+        m_nav->pushViewController(page, false);
+        clock.advance(WebView::LoadTimeout - 1);
+        QCOMPARE(page->title(), QStringLiteral("加载中..."));
+        clock.advance(1);
+        QCOMPARE(page->title(), QStringLiteral("加载失败"));
+        NetworkErrorView *error = page->networkErrorView();
+        QVERIFY(error && error->isVisible() && error->refreshNetworkBtn()->isVisible());
+        QVERIFY(!page->HUD()->isShowing());
+
+        QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+        WAIT_COMPARE(page->title(), QStringLiteral("基金公司"));
+        QVERIFY(!error->isVisible());
+    }
+
     void loadFailureShowsInTheTitle() {
         WebViewController *page = open(QStringLiteral("http://127.0.0.1:1/unreachable"));
         QCOMPARE(page->title(), QStringLiteral("加载失败"));

@@ -45,6 +45,12 @@ def ends_with_the_walk():
 
 # How long any one step may take on a busy machine before the walk gives up on it.
 PATIENCE = 60
+# How long a web page may take to show what the walk waits for, its retries included: the app gives up on a load after
+# 10 seconds and offers 重新加载, which a machine busy enough may need pressed many times.
+PAGE_PATIENCE = 300
+# How long a retry is given before 重新加载 is pressed again: well past the app's 10 seconds, which end every retry, so
+# that a press never cuts short a load still under way.
+RETRY_PATIENCE = 30
 # How long a toast's answer is waited for before its control is pressed again.
 TOAST_PATIENCE = 10
 # How often a condition is looked at again while it is waited for.
@@ -181,6 +187,19 @@ def focused(root):
         state = states(node)
         if state and state.contains(pyatspi.STATE_FOCUSED):
             return node
+    return None
+
+
+def retry_button(node):
+    """The failure view's "重新加载" on a web page's screen, looked for around the page, not inside it."""
+    for child in children(node):
+        if child is None or not shows(child) or role(child) == "document web":
+            continue
+        if role(child) == "push button" and name(child) == "重新加载":
+            return child
+        found = retry_button(child)
+        if found is not None:
+            return found
     return None
 
 
@@ -407,7 +426,7 @@ class Walk:
     def type(self, roles, named, where, text):
         self.control(roles, named, where, then=lambda node: type_into(node, text))
 
-    def arrive(self, title):
+    def arrive(self, title, patience=PATIENCE):
         """Waits until the screen named `title` (a text, or a pattern its name starts with) has announced itself:
         the focus is on it or inside it. Returns the screen's panel."""
         said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
@@ -416,30 +435,35 @@ class Walk:
             node = announcing(self.app)
             return node if node is not None and said.match(name(node)) else None
 
-        panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen)
+        panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen, patience)
         print("screen: %s" % name(panel))
         self.all_named_here(panel)
         return panel
 
     def arrive_page(self, title):
-        """As arrive(), for a screen that is a web page: on a machine busy enough that the page's load outlasts its
-        time-out, the screen says "加载失败", and the reader asks for the page again as a user would."""
-        wanted = re.compile("^(" + re.escape(title) + "|加载失败)$")
-        for _ in range(3):
-            panel = self.arrive(wanted)
-            if name(panel) == title:
-                return panel
-
-            # The load the app gave up on may still come, and take the failure and its button away.
-            def retried_or_arrived():
-                button = find(panel, "push button", "重新加载")
-                if button is not None:
-                    press(button)
-                    return True
-                return announced(self.app) == title
-
-            wait_for("the push button \"重新加载\" or the screen \"%s\"" % title, retried_or_arrived)
+        """As arrive(), for a screen that is a web page, which says "加载失败" while its load has failed."""
+        panel = self.arrive(re.compile("^(" + re.escape(title) + "|加载失败)$"))
+        self.on_page(panel, "the screen \"%s\" to show its page" % title, lambda: announced(self.app) == title)
         return self.arrive(title)
+
+    def on_page(self, panel, what, probe):
+        """Waits, as wait_for() does, for what `probe` finds on the web page of the screen `panel`. On a machine busy
+        enough that a load outlasts the app's time-out, the failure view covers the page, whatever of it showed
+        already, and the reader asks for the page again with "重新加载" as a user would, as often as the page needs;
+        the load the app gave up on may still come meanwhile and take the failure away."""
+        pressed = []
+
+        def found():
+            button = retry_button(panel)
+            if button is None:
+                return probe()
+            if not pressed or time.monotonic() - pressed[-1] > RETRY_PATIENCE:
+                pressed.append(time.monotonic())
+                print("retried: %s" % what)
+                press(button)
+            return None
+
+        return wait_for(what, found, PAGE_PATIENCE)
 
     def dump(self, what, node):
         if not self.arguments.dumps:
@@ -583,7 +607,7 @@ class Walk:
             return probe
 
         for said in (author, words, "评论"):
-            wait_for("the post's page to read \"%s\"" % said, reads(said))
+            self.on_page(post, "the post's page to read \"%s\"" % said, reads(said))
         self.all_named(find(post, "document web", "动态详情"))
         self.dump("post-page", post)
         # The engine's links take the focus from a reader, and Return from the keyboard; a page still loading may
@@ -595,20 +619,20 @@ class Walk:
                 return None
             return link
 
-        wait_for("the focus on the link \"评论\"", on_link)
+        self.on_page(post, "the focus on the link \"评论\"", on_link)
         key(RETURN)
         editor = self.arrive("发表评论")
         self.type("text", re.compile("."), editor, COMMENT)
         self.press("push button", "发送")
         post = self.arrive_page("动态详情")
-        wait_for("the comment on the post's page", reads(COMMENT))
+        self.on_page(post, "the comment on the post's page", reads(COMMENT))
         # Back where the comment was begun: the engine's view holds the focus for the page, and the page gives it to
         # the link.
         def back_on_link():
             link = find(post, "link", "评论")
             return link if link is not None and states(link).contains(pyatspi.STATE_FOCUSED) else None
 
-        print("focus: %s" % heard(wait_for("the focus on the link \"评论\" again", back_on_link)))
+        print("focus: %s" % heard(self.on_page(post, "the focus on the link \"评论\" again", back_on_link)))
         self.hears_a_toast_answer(post)
         self.back("动态")
         self.lands_on("list item", opened)
@@ -653,7 +677,7 @@ class Walk:
 
         deadline = time.monotonic() + PATIENCE
         while True:
-            wait_for("the focus on the link \"收藏\"", on_link)
+            self.on_page(post, "the focus on the link \"收藏\"", on_link)
             key(RETURN)
             try:
                 wait_for("the toast \"收藏成功\" to be said", lambda: "收藏成功" in self.notifications,
@@ -680,8 +704,16 @@ class Walk:
         """The tab that is a web page reads it as it shows, and so does the list of high-risk funds it opens."""
         self.press("page tab", "买什么")
         tab = self.arrive_page("买什么")
-        page = self.control("document web", "买什么", tab)
-        wait_for("the page's links", lambda: any(role(node) == "link" and name(node) for node in everything(page)))
+
+        def linked(screen, title, which):
+            # The page as it is now: a page loaded again is a document of its own.
+            def probe():
+                page = find(screen, "document web", title)
+                return page if page is not None and any(role(node) == "link" and which(name(node))
+                                                        for node in everything(page)) else None
+            return probe
+
+        page = self.on_page(tab, "the page's links", linked(tab, "买什么", bool))
         self.all_named(page)
         self.dump("what-to-buy", tab)
         # The engine's links take the focus from a reader, and Return from the keyboard.
@@ -689,9 +721,8 @@ class Walk:
         self.lands_on("link", re.compile("高风险排行$"), page)
         key(RETURN)
         ranked = self.arrive_page("高风险排行")
-        ranking = self.control("document web", "高风险排行", ranked)
-        wait_for("the list's funds", lambda: any(role(node) == "link" and name(node).startswith("购买")
-                                                 for node in everything(ranking)))
+        ranking = self.on_page(ranked, "the list's funds",
+                               linked(ranked, "高风险排行", lambda said: said.startswith("购买")))
         self.all_named(ranking)
         self.back("买什么")
 

@@ -1,10 +1,11 @@
-// An investor's own reads (the account, the assets, the daily profits, the profit chart, the first page of orders)
-// for an account of 10 orders and for one of 10,000, each against a page of the fund list and a route that does
-// nothing, all answered by the development server in process as a client's request is, in the routes' turn: what a
-// read costs there, every other client waits for. Each round asks every read of both accounts once, in an order that
-// turns from round to round, so drifts of the machine fall on all alike; the medians of the rounds are printed with
-// their ratios, by the clock and by the instructions of the asking thread (see bench/SpanInstructions.h). Each read's
-// first request after the world changed is printed too: after its clock was set again, and after a buy.
+// An investor's own reads (the account, the assets, the daily profits, the profit chart, the first page of orders and
+// of those still confirming) for an account of 10 orders and for one of 10,000, each against a page of the fund list
+// and a route that does nothing, all answered by the development server in process as a client's request is, in the
+// routes' turn: what a read costs there, every other client waits for. Each round asks every read of both accounts
+// once, in an order that turns from round to round, so drifts of the machine fall on all alike; the medians of the
+// rounds are printed with their ratios, by the clock and by the instructions of the asking thread (see
+// bench/SpanInstructions.h). Each read's first request after the world changed is printed too: after its clock was set
+// again, and after a buy.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_accountreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -65,15 +66,23 @@ std::unique_ptr<DevServer> worldOf(int count) {
     return server;
 }
 
+// The order lists, everything and what still confirms, ask a page the light account's orders fill too, so that both
+// accounts' replies hold as many rows and differ only by the history behind them.
 std::vector<Asked> accountReads(const WorldSession &investor) {
-    std::vector<Asked> reads;
-    for (const char *path : {"account/userInfo", "userAssets/getUserAssets", "userAssets/getUserAssetsCountDetail",
-                             "userAssets/getUserAssetsProfit", "userAssets/getBuyOrderFund"})
-        reads.push_back({QString::fromLatin1(path),
-                         {{QStringLiteral("userId"), investor.userId},
+    const Params signedIn{{QStringLiteral("userId"), investor.userId},
                           {QStringLiteral("userAuthStr"), investor.auth},
                           {QStringLiteral("page"), QStringLiteral("1")},
-                          {QStringLiteral("pageSize"), QStringLiteral("20")}}});
+                          {QStringLiteral("pageSize"), QStringLiteral("20")}};
+    std::vector<Asked> reads;
+    for (const char *path : {"account/userInfo", "userAssets/getUserAssets", "userAssets/getUserAssetsCountDetail",
+                             "userAssets/getUserAssetsProfit"})
+        reads.push_back({QString::fromLatin1(path), signedIn});
+    for (const char *type : {"-1", "0"}) {
+        Params list = signedIn;
+        list.insert(QStringLiteral("type"), QString::fromLatin1(type));
+        list.insert(QStringLiteral("pageSize"), QStringLiteral("5"));
+        reads.push_back({QStringLiteral("userAssets/getBuyOrderFund"), list});
+    }
     return reads;
 }
 
@@ -94,8 +103,10 @@ void accountReadsBench(benchmark::State &state) {
                    {},
                    {}});
     for (size_t n = 0; n < lightReads.size(); ++n) {
-        all.push_back({lightReads[n].path + QStringLiteral(" (10)"), light.get(), {lightReads[n]}, {}, {}});
-        all.push_back({heavyReads[n].path + QStringLiteral(" (10,000)"), heavy.get(), {heavyReads[n]}, {}, {}});
+        const QString type = lightReads[n].params.value(QStringLiteral("type"));
+        const QString name = type.isEmpty() ? lightReads[n].path : lightReads[n].path + QStringLiteral(" type ") + type;
+        all.push_back({name + QStringLiteral(" (10)"), light.get(), {lightReads[n]}, {}, {}});
+        all.push_back({name + QStringLiteral(" (10,000)"), heavy.get(), {heavyReads[n]}, {}, {}});
     }
     SpanInstructions counter;
     // The first reading of each account writes its books out; what is kept for the day is read once too.

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <limits>
 
 namespace DevTrade {
 
@@ -143,22 +144,48 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
                         {userId, first + count, count, first});
     }
     // An order placed before the trading day before the last has been confirmed by now (or failed, or was
-    // cancelled), so only the orders since are read; whether each still confirms is its own to say.
+    // cancelled), so only the orders since are read; whether each still confirms is its own to say. They are read
+    // newest first, a page's worth at a time by each kind's part of the index, down to the first of them placed; those
+    // numbered before it, placed while the clock was turned back, are read only for a page not full by then.
     const qint64 now = world().now();
     const qint64 since = TradingCalendar::startOf(TradingCalendar::previous(TradingCalendar::lastPricedDay(now)));
     QList<Order> page;
+    const QString firstPlaced =
+        world().text(QStringLiteral("SELECT seq FROM ledger_orders WHERE user_id = ? AND created >= ? "
+                                    "ORDER BY created, seq LIMIT 1"),
+                     {userId, since});
+    if (firstPlaced.isNull())
+        return page;
     qsizetype skipped = 0;
-    for (const Order &order : ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND created >= ? "
-                                                      "AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
-                                       {userId, since})) {
-        if (order.stateAt(now) != OrderState::Confirming)
-            continue;
-        if (skipped++ < first)
-            continue;
-        page.append(order);
-        if (page.size() == count)
+    // Puts the orders still confirming on the page, past the first; true once it is full.
+    const auto take = [&](const QList<Order> &orders) {
+        for (const Order &order : orders) {
+            if (order.stateAt(now) != OrderState::Confirming || skipped++ < first)
+                continue;
+            page.append(order);
+            if (page.size() == count)
+                return true;
+        }
+        return false;
+    };
+    const qsizetype batch = first + count;
+    for (qint64 before = std::numeric_limits<qint64>::max();;) {
+        const QList<Order> read = ordersOf(
+            QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 AND seq >= ?2 "
+                           "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) UNION ALL "
+                           "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 AND seq >= ?2 "
+                           "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) "
+                           "ORDER BY seq DESC LIMIT ?5"),
+            {userId, firstPlaced.toLongLong(), before, since, batch});
+        if (take(read))
+            return page;
+        if (read.size() < batch)
             break;
+        before = read.last().seq;
     }
+    take(ordersOf(QStringLiteral("SELECT * FROM ledger_orders INDEXED BY ledger_orders_by_time WHERE user_id = ? "
+                                 "AND created >= ? AND seq < ? AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
+                  {userId, since, firstPlaced.toLongLong()}));
     return page;
 }
 

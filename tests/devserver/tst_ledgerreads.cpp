@@ -97,11 +97,14 @@ class tst_LedgerReads : public QObject {
         return server;
     }
 
-    // The rows of the world a read of `path` takes after `change`, the books having been read before it.
-    static qint64 rowsAfter(DevServer &server, const QString &path, const QString &change) {
+    // The rows of the world a read of `path` (of the order list's `type`, when one is given) takes after `change`,
+    // the books having been read before it.
+    static qint64 rowsAfter(DevServer &server, const QString &path, const QString &type, const QString &change) {
         const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
-        const WorldSession::Params page{{QStringLiteral("page"), QStringLiteral("1")},
-                                        {QStringLiteral("pageSize"), QStringLiteral("20")}};
+        WorldSession::Params page{{QStringLiteral("page"), QStringLiteral("1")},
+                                  {QStringLiteral("pageSize"), QStringLiteral("20")}};
+        if (!type.isEmpty())
+            page.insert(QStringLiteral("type"), type);
         investor.result(path, page);
         if (change == QLatin1String("buy")) {
             const auto accounts = std::make_shared<DevAccounts>(server.world());
@@ -174,21 +177,29 @@ private Q_SLOTS:
     }
 
     // After a buy, and after an hour, each of the account's reads takes as many rows of the world beside 2,000
-    // orders as beside 30: what was kept is read on from, not read again.
+    // orders as beside 30: what was kept is read on from, not read again; the orders still confirming, all placed
+    // today, are read a page at a time.
     void aReadAfterAChangeReadsWhatChanged_data() {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("change");
+        const QString orders = QStringLiteral("userAssets/getBuyOrderFund");
         for (const char *path : {"userAssets/getUserAssets", "userAssets/getUserAssetsCountDetail",
                                  "userAssets/getUserAssetsProfit", "userAssets/getBuyOrderFund"}) {
-            QTest::addRow("%s after a buy", path) << path << "buy";
-            QTest::addRow("%s an hour on", path) << path << "hour";
+            QTest::addRow("%s after a buy", path) << path << QString() << "buy";
+            QTest::addRow("%s an hour on", path) << path << QString() << "hour";
         }
+        QTest::newRow("orders confirming after a buy") << orders << "0"
+                                                       << "buy";
+        QTest::newRow("orders confirming an hour on") << orders << "0"
+                                                      << "hour";
     }
     void aReadAfterAChangeReadsWhatChanged() {
         QFETCH(QString, path);
+        QFETCH(QString, type);
         QFETCH(QString, change);
-        const qint64 light = rowsAfter(*worldOf(30), path, change);
-        const qint64 heavy = rowsAfter(*worldOf(2000), path, change);
+        const qint64 light = rowsAfter(*worldOf(30), path, type, change);
+        const qint64 heavy = rowsAfter(*worldOf(2000), path, type, change);
         QCOMPARE(heavy, light);
     }
 

@@ -14,10 +14,12 @@ void SiteFunds::addRow(const QString &code, const QString &id, bool buyable) {
         return;
     // The figures the fund's own page shows.
     if (fund->isMoneyFund()) {
-        // The yield as the fund's page shows it, four decimals, shown here with two.
+        // The yield as the fund's page shows it, four decimals, shown here with two; a fund without one yet shows
+        // none, as its page does.
         const std::optional<FundHistory::YieldDay> latest = FundHistory(m_world, code).latestYield();
-        const double yield = latest ? DevMoney::fourDecimals(latest->yield7).toDouble() : 0;
-        add(*fund, id, QString::number(yield, 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
+        const QString yield = latest ? QString::number(DevMoney::fourDecimals(latest->yield7).toDouble(), 'f', 2) + u'%'
+                                     : QStringLiteral("--");
+        add(*fund, id, yield, QStringLiteral("七日年化"), buyable);
         return;
     }
     const QString &rise = fund->yearIncome;

@@ -148,6 +148,15 @@ private Q_SLOTS:
         QVERIFY(guaranteed.first().startsWith(QStringLiteral("960002 保本型 ")));
     }
 
+    // A money fund with no yield yet shows no figure on the site, as its own page shows none, not a yield of nought.
+    void aMoneyFundWithoutAYieldShowsNone() {
+        DevServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.world().exec(QStringLiteral("DELETE FROM money_yields WHERE code = '960001'")) > 0);
+        QVERIFY(
+            siteRows(server, QStringLiteral("/Recommend/index")).contains(QStringLiteral("960001 货币型 -- 七日年化")));
+    }
+
     // Each of a list's buy buttons tells a reader which fund it buys: the fund of its row.
     void aListsBuyButtonsNameTheirFunds() {
         DevServer server;

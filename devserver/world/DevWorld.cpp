@@ -352,10 +352,6 @@ QJsonValue DevWorld::reference(const QString &name) const {
     return QJsonDocument::fromJson(value.toUtf8()).array().at(0);
 }
 
-QString DevWorld::fundNetDay(const QString &code) const {
-    return text(QStringLiteral("SELECT day FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
-}
-
 // One transaction: a statement each would wait for the disk to sync every table and index, which on a busy disk
 // keeps the first launch waiting for seconds.
 void DevWorld::createSchema() {

@@ -75,9 +75,8 @@ public:
     // The most a fund of the type (`funds.type`) moves in a day, as a fraction of its net value.
     static double dailyMove(const QString &type);
 
-    // The latest net value of a fund ("1.2345") and its day ("yyyy-MM-dd"); empty when the fund has none.
+    // The latest net value of a fund ("1.2345"); empty when the fund has none.
     QString fundNet(const QString &code) const;
-    QString fundNetDay(const QString &code) const;
 
     // Adds a fund (the seed's keys: code, name, type, moneyType, net, fee, managers, weekRise,
     // monthRise, threeMonthRise, sixMonthRise, yearIncome, a money fund's yield7...) with a year of net values and a

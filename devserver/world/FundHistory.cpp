@@ -126,11 +126,11 @@ QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
     return days;
 }
 
-QHash<QString, double> FundHistory::risesSinceBase(int months) const {
+QHash<QDate, double> FundHistory::risesSinceBase(int months) const {
     const QList<NetDay> days = chartDays(months);
-    QHash<QString, double> rises;
+    QHash<QDate, double> rises;
     for (const NetDay &day : days)
-        rises.insert(day.day.toString(Qt::ISODate), percent((day.net / days.first().net - 1) * 100).toDouble());
+        rises.insert(day.day, percent((day.net / days.first().net - 1) * 100).toDouble());
     return rises;
 }
 

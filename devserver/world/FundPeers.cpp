@@ -15,10 +15,10 @@ constexpr int Phases = 4;
 constexpr double Trend = 3;
 
 // Each day of the CSI 300's year and its rise since the year's first day, in percent, as its chart shows it.
-QHash<QString, double> indexRises(const QList<FundHistory::TrendDay> &chart) {
-    QHash<QString, double> rises;
+QHash<QDate, double> indexRises(const QList<FundHistory::TrendDay> &chart) {
+    QHash<QDate, double> rises;
     for (const FundHistory::TrendDay &day : chart)
-        rises.insert(day.day.toString(Qt::ISODate), QString::number(day.index, 'f', 2).toDouble());
+        rises.insert(day.day, QString::number(day.index, 'f', 2).toDouble());
     return rises;
 }
 
@@ -26,15 +26,15 @@ double change(double from, double to) {
     return ((1 + to / 100) / (1 + from / 100) - 1) * 100;
 }
 
-// The last day of a chart on or before `day`; empty when the chart starts after it.
-QString dayOnOrBefore(const QList<FundHistory::TrendDay> &chart, const QDate &day) {
+// The last day of a chart on or before `day`; invalid when the chart starts after it.
+QDate dayOnOrBefore(const QList<FundHistory::TrendDay> &chart, const QDate &day) {
     QDate found;
     for (const FundHistory::TrendDay &shown : chart) {
         if (shown.day > day)
             break;
         found = shown.day;
     }
-    return found.toString(Qt::ISODate);
+    return found;
 }
 
 } // namespace
@@ -60,10 +60,10 @@ QList<FundPeers::Phase> FundPeers::phases() {
     const QList<FundHistory::TrendDay> chart = history.profitTrend(12);
     if (history.rise(12).isEmpty())
         return m_phases;
-    const QHash<QString, double> index = indexRises(chart);
+    const QHash<QDate, double> index = indexRises(chart);
     for (int phase = 0; phase < Phases; ++phase) {
-        const QString from = dayOnOrBefore(chart, latest.addMonths((phase - Phases) * PhaseMonths));
-        const QString to = dayOnOrBefore(chart, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
+        const QDate from = dayOnOrBefore(chart, latest.addMonths((phase - Phases) * PhaseMonths));
+        const QDate to = dayOnOrBefore(chart, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
         const double rise = change(index.value(from), index.value(to));
         m_phases.append({from, to,
                          rise > Trend    ? QStringLiteral("1")
@@ -85,7 +85,7 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
              {type})) {
         const QString code = fund.value(QLatin1String("code")).toString();
         const FundHistory history(m_world, code);
-        const QHash<QString, double> rises = history.risesSinceBase(12);
+        const QHash<QDate, double> rises = history.risesSinceBase(12);
         const FundHistory::Summary summary = m_summaries->of(code);
         Figures own{code,
                     fund.value(QLatin1String("year_income")).toString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -25,8 +26,8 @@ public:
     // A market phase of the year: its first and last days and its kind ("1" bull, "0" range, "-1" bear), as the
     // CSI 300 moved.
     struct Phase {
-        QString from;
-        QString to;
+        QDate from;
+        QDate to;
         QString feature;
     };
 

@@ -122,7 +122,7 @@ QList<FundProfile::MarketPhase> FundProfile::marketPhases() const {
         QStringList rises;
         for (const FundPeers::Figures &peer : peers)
             rises.append(peer.phaseRises.value(n));
-        phases.append({day(year.at(n).from), day(year.at(n).to), year.at(n).feature, rise, place(rise, rises)});
+        phases.append({year.at(n).from, year.at(n).to, year.at(n).feature, rise, place(rise, rises)});
     }
     return phases;
 }

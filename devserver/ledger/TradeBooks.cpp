@@ -306,12 +306,12 @@ PaymentLimit TradeBooks::limit(qint64 cents) {
     return {CardLimit, cents <= CardLimit};
 }
 
-BuyTerms TradeBooks::terms(const QString &fundCode) const {
+std::optional<BuyTerms> TradeBooks::terms(const QString &fundCode) const {
     const std::optional<DevCatalogue::Fund> fund = DevCatalogue::fund(world(), fundCode);
     if (!fund)
-        return {fundCode, minPrice(fundCode), maxPrice(fundCode), std::nullopt};
-    return {fundCode, fund->minPrice, fund->maxPrice,
-            BuyTerms::Fund{fund->feeRate, fund->oldRate, fund->discount, fund->net, fund->status}};
+        return std::nullopt;
+    return BuyTerms{fundCode,      fund->minPrice, fund->maxPrice, fund->feeRate,
+                    fund->oldRate, fund->discount, fund->net,      fund->status};
 }
 
 qint64 TradeBooks::minPrice(const QString &fundCode) const {

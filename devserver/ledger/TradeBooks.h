@@ -57,20 +57,16 @@ struct PaymentLimit {
 };
 
 // A fund's terms of purchase, money in cents; the fund's own rates, discount, net value and state as the world writes
-// them, none for a fund the world does not hold.
+// them.
 struct BuyTerms {
-    struct Fund {
-        QString feeRate;
-        QString oldRate;
-        QString discount;
-        QString net;
-        QString status;
-    };
-
     QString fundCode;
     qint64 minPrice = 0;
     qint64 maxPrice = 0;
-    std::optional<Fund> fund;
+    QString feeRate;
+    QString oldRate;
+    QString discount;
+    QString net;
+    QString status;
 };
 
 class TradeBooks {
@@ -85,8 +81,9 @@ public:
     // The cash balance with the bound card.
     CashAsset asset(DevAccounts::Account &account);
     static PaymentLimit limit(qint64 cents);
-    // A fund's buy terms: its fee, net value and limits as the fund page shows them.
-    BuyTerms terms(const QString &fundCode) const;
+    // A fund's buy terms: its fee, net value and limits as the fund page shows them; none for a fund the world does
+    // not hold.
+    std::optional<BuyTerms> terms(const QString &fundCode) const;
     // The fund's smallest and largest buy, in cents.
     qint64 minPrice(const QString &fundCode) const;
     qint64 maxPrice(const QString &fundCode) const;

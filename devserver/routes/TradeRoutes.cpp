@@ -196,21 +196,26 @@ DevHttp::Reply withdraw(TradeBooks &books, DevAccounts::Account &account, const 
     return transfer(books, account, request, false);
 }
 
+DevHttp::Reply noSuchFund() {
+    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+}
+
 // What the buy screen shows at once: the cash, the card's limit and the fund's terms.
 DevHttp::Reply buyTerms(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
-    return DevHttp::Reply::success(
-        QJsonObject{{QStringLiteral("withdraw"), TradeWire::asset(books.asset(account))},
-                    {QStringLiteral("getBankLimit"), TradeWire::limit(TradeBooks::limit(0))},
-                    {QStringLiteral("fundMinPrice"),
-                     TradeWire::terms(books.terms(request.params.value(QStringLiteral("fundCode"))))}});
+    const std::optional<BuyTerms> terms = books.terms(request.params.value(QStringLiteral("fundCode")));
+    if (!terms)
+        return noSuchFund();
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("withdraw"), TradeWire::asset(books.asset(account))},
+                                               {QStringLiteral("getBankLimit"), TradeWire::limit(TradeBooks::limit(0))},
+                                               {QStringLiteral("fundMinPrice"), TradeWire::terms(*terms)}});
 }
 
 // A follow-buy's terms are its last fund's, with how the order is split.
 DevHttp::Reply followBuyTerms(TradeBooks &books, const DevHttp::Request &request) {
-    const QString code = request.params.value(QStringLiteral("fundCode"));
-    if (!DevCatalogue::exists(books.world(), code))
-        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
-    QJsonObject terms = TradeWire::terms(books.terms(code));
+    const std::optional<BuyTerms> found = books.terms(request.params.value(QStringLiteral("fundCode")));
+    if (!found)
+        return noSuchFund();
+    QJsonObject terms = TradeWire::terms(*found);
     QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
     // In place of the fund's redemption line, how the order is split.
     lines.removeLast();

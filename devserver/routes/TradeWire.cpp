@@ -23,18 +23,15 @@ QJsonObject TradeWire::limit(const DevTrade::PaymentLimit &limit) {
 }
 
 QJsonObject TradeWire::terms(const DevTrade::BuyTerms &terms) {
-    QJsonObject shown{{QStringLiteral("fundCode"), terms.fundCode},
-                      {QStringLiteral("min_price"), decimal(terms.minPrice)},
-                      {QStringLiteral("max_price"), decimal(terms.maxPrice)},
-                      {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
-                                                            QStringLiteral("T+1日确认份额,T+2日可查看收益"),
-                                                            QStringLiteral("赎回到账时间以基金公司为准")}}};
-    if (const std::optional<DevTrade::BuyTerms::Fund> &fund = terms.fund) {
-        shown.insert(QStringLiteral("fee_rate"), fund->feeRate);
-        shown.insert(QStringLiteral("old_rate"), fund->oldRate);
-        shown.insert(QStringLiteral("discount"), fund->discount);
-        shown.insert(QStringLiteral("fund_net"), fund->net);
-        shown.insert(QStringLiteral("fund_status"), fund->status);
-    }
-    return shown;
+    return {{QStringLiteral("fundCode"), terms.fundCode},
+            {QStringLiteral("min_price"), decimal(terms.minPrice)},
+            {QStringLiteral("max_price"), decimal(terms.maxPrice)},
+            {QStringLiteral("depict"),
+             QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
+                        QStringLiteral("T+1日确认份额,T+2日可查看收益"), QStringLiteral("赎回到账时间以基金公司为准")}},
+            {QStringLiteral("fee_rate"), terms.feeRate},
+            {QStringLiteral("old_rate"), terms.oldRate},
+            {QStringLiteral("discount"), terms.discount},
+            {QStringLiteral("fund_net"), terms.net},
+            {QStringLiteral("fund_status"), terms.status}};
 }

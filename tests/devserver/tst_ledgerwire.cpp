@@ -71,15 +71,6 @@ private Q_SLOTS:
                           R"("max_per_txn":"50000.00","pass":"1"},"withdraw":{"amount":"13181.29",)"
                           R"("freezing_amount":"0.00","income_time":"1797384600","logo":"",)"
                           R"("payment_name":"澄岚银行","tail_nuber":"4567","unfirm":"0.00"}})");
-        // A fund the world does not hold has only the terms every fund has.
-        QTest::newRow("buy terms of no fund")
-            << Before::Nothing << "money/MergeBuyApi" << Params{{QStringLiteral("fundCode"), QStringLiteral("999999")}}
-            << QByteArray(R"({"fundMinPrice":{"depict":["15:00前买入,按当日净值确认份额","T+1日确认份额,)"
-                          R"(T+2日可查看收益","赎回到账时间以基金公司为准"],"fundCode":"999999",)"
-                          R"("max_price":"-0.01","min_price":"-0.01"},"getBankLimit":{"error_msg":"",)"
-                          R"("max_per_txn":"50000.00","pass":"1"},"withdraw":{"amount":"13181.29",)"
-                          R"("freezing_amount":"0.00","income_time":"1797384600","logo":"",)"
-                          R"("payment_name":"澄岚银行","tail_nuber":"4567","unfirm":"0.00"}})");
         QTest::newRow("follow-buy terms")
             << Before::Nothing << "fundInfo/fundMinPrice" << fund
             << QByteArray(R"({"depict":["15:00前买入,按当日净值确认份额","T+1日确认份额,T+2日可查看收益",)"
@@ -170,6 +161,19 @@ private Q_SLOTS:
         const QString found =
             JsonDifference::first(QJsonDocument::fromJson(expected).object(), me.result(path, params), path);
         QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A fund the world does not hold has no terms to buy it by: both terms say so rather than limits of their own.
+    void aFundTheWorldDoesNotHoldHasNoTerms_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("buy terms") << "money/MergeBuyApi";
+        QTest::newRow("follow-buy terms") << "fundInfo/fundMinPrice";
+    }
+    void aFundTheWorldDoesNotHoldHasNoTerms() {
+        QFETCH(QString, path);
+        DevServer server;
+        const WorldSession me = WorldSession::signIn(server);
+        QCOMPARE(me.post(path, {{QStringLiteral("fundCode"), QStringLiteral("999999")}}), QString("-3 基金不存在"));
     }
 
     // A card binds only to a bank of the world's list, whose name the cash account then shows.

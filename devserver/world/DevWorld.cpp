@@ -173,6 +173,7 @@ QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values
         result.append(row);
         ++m_rowsRead;
     }
+    m_stepsRun += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
     sqlite3_finalize(statement);
     return result;
 }
@@ -277,6 +278,11 @@ qint64 DevWorld::changes() const {
 qint64 DevWorld::rowsRead() const {
     std::lock_guard lock(m_mutex);
     return m_rowsRead;
+}
+
+qint64 DevWorld::stepsRun() const {
+    std::lock_guard lock(m_mutex);
+    return m_stepsRun;
 }
 
 bool DevWorld::command(const char *sql) {

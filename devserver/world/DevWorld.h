@@ -50,6 +50,8 @@ public:
     qint64 changes() const;
     // How many rows its queries have answered since it opened: what reading it cost.
     qint64 rowsRead() const;
+    // How many steps its queries have taken since it opened: what reading cost, the rows they passed over included.
+    qint64 stepsRun() const;
 
     // The pictures posted in this world, kept beside it.
     DevPictures &pictures() const { return *m_pictures; }
@@ -106,6 +108,7 @@ private:
     bool m_transactionFailed = false;
     quint64 m_failedChanges = 0;
     mutable qint64 m_rowsRead = 0;
+    mutable qint64 m_stepsRun = 0;
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
     quint64 m_seriesGeneration = 0;

@@ -433,6 +433,50 @@ private Q_SLOTS:
                  QString("-3 基金不存在"));
     }
 
+    // A fund's first page of posts costs what its own rows cost: praise and comments on the fund's 1,980 older posts
+    // add nothing to reading it, and the page is still its newest posts, newest first.
+    void aFundsPageOfPostsCostsItsOwnRows() {
+        DevServer server;
+        DevWorld &world = server.world();
+        const qint64 now = world.now();
+        for (int n = 0; n < 2000; ++n)
+            world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                           {QStringLiteral("user"), QStringLiteral("2001")},
+                           {QStringLiteral("created"), now - 60000 + n * 30},
+                           {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                           {QStringLiteral("critique"), QStringLiteral("960004")}});
+        const Session me = Session::signIn(server);
+        const Params page{{QStringLiteral("page"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), QStringLiteral("20")},
+                          {QStringLiteral("fundCode"), QStringLiteral("960004")}};
+        QJsonArray shown;
+        const auto stepsOfPage = [&] {
+            const qint64 before = world.stepsRun();
+            shown = me.result(QStringLiteral("comment/getFeedByFundCode"), page)["list"].toArray();
+            return world.stepsRun() - before;
+        };
+        stepsOfPage();
+        const qint64 quiet = stepsOfPage();
+
+        QList<QVariantList> praises;
+        QList<QVariantList> comments;
+        for (int n = 0; n < 1980; ++n) {
+            const QString fid = QString::number(900000 + n);
+            for (int fan = 0; fan < 5; ++fan)
+                praises.append({QString::number(40000 + fan), fid, now});
+            comments.append({800000 + n, fid, QStringLiteral("2001"), now, QStringLiteral("加油")});
+        }
+        QVERIFY(
+            world.execEach(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"), praises));
+        QVERIFY(world.execEach(
+            QStringLiteral("INSERT INTO comments(cid, target, user_id, created, content) VALUES (?, ?, ?, ?, ?)"),
+            comments));
+        QCOMPARE(stepsOfPage(), quiet);
+        QCOMPARE(shown.size(), 20);
+        for (int n = 0; n < 20; ++n)
+            QCOMPARE(field(shown.at(n).toObject(), "fid"), QString::number(901999 - n));
+    }
+
     void messagesAreTheViewersOwn() {
         DevServer server;
         const Session me = Session::signIn(server, QStringLiteral("13800138000"));

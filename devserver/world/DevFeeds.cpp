@@ -187,7 +187,18 @@ bool DevFeeds::praised(const QString &viewer, const QString &id) const {
 QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
                                       Span span, int depth) const {
     QList<Post> list;
-    // The page's posts are picked first, so the counts are read for its rows alone, not for every post that matches.
+    const QString matching =
+        QStringLiteral("feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND (%1) ORDER BY "
+                       "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?")
+            .arg(where);
+    // A page picks its posts first, so the counts are read for its rows alone, not for every post that matches; a
+    // whole list, or one post, has none to pass over.
+    const QString from = span.count < 0
+                             ? matching
+                             : QStringLiteral("(SELECT feeds.fid FROM %1) AS page JOIN feeds USING (fid) JOIN users ON "
+                                              "users.id = feeds.user_id ORDER BY feeds.created DESC, CAST(feeds.fid AS "
+                                              "INTEGER) DESC")
+                                   .arg(matching);
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral(
             "SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
@@ -195,11 +206,8 @@ QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &
             "comment_count, (SELECT count(*) FROM feeds AS relays WHERE relays.relayed = feeds.fid AND NOT "
             "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
             "user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures WHERE fid = "
-            "feeds.fid ORDER BY seq)) AS picture_files FROM (SELECT feeds.fid FROM feeds JOIN users ON users.id = "
-            "feeds.user_id WHERE NOT feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) "
-            "DESC LIMIT ? OFFSET ?) AS page JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id ORDER BY "
-            "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
-            .arg(where),
+            "feeds.fid ORDER BY seq)) AS picture_files FROM %1")
+            .arg(from),
         QVariantList{viewer} + values + QVariantList{span.count, span.skip});
     list.reserve(rows.size());
     for (const QJsonObject &row : rows) {

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/routes/SignedIn.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/world/DevAccounts.h"
 
 #include <QLatin1String>
@@ -13,7 +14,8 @@
 // family's shared state (its `Context`) is handed to every answer.
 namespace RouteTable {
 
-template <typename Context> using Answer = DevHttp::Reply (*)(Context &context, const DevHttp::Request &request);
+// An open route is answered as a page is.
+template <typename Context> using Answer = PageTable::Answer<Context>;
 template <typename Context>
 using AccountAnswer = DevHttp::Reply (*)(Context &context, DevAccounts::Account &account,
                                          const DevHttp::Request &request);
@@ -39,11 +41,6 @@ template <typename Context> struct Trade {
     AccountAnswer<Context> answer;
 };
 
-template <typename Context> DevHttp::Handler handler(std::shared_ptr<Context> context, Answer<Context> answer) {
-    return
-        [context = std::move(context), answer](const DevHttp::Request &request) { return answer(*context, request); };
-}
-
 template <typename Context>
 SignedIn::Answer accountHandler(std::shared_ptr<Context> context, AccountAnswer<Context> answer) {
     return [context = std::move(context), answer](DevAccounts::Account &account, const DevHttp::Request &request) {
@@ -54,7 +51,7 @@ SignedIn::Answer accountHandler(std::shared_ptr<Context> context, AccountAnswer<
 template <typename Context, std::size_t N>
 void install(DevHttp &server, const std::shared_ptr<Context> &context, const Open<Context> (&routes)[N]) {
     for (const Open<Context> &route : routes)
-        server.route(QLatin1String(route.path), handler(context, route.answer), route.kind);
+        server.route(QLatin1String(route.path), PageTable::handler(context, route.answer), route.kind);
 }
 
 template <typename Context, std::size_t N>

@@ -1,6 +1,7 @@
 #include "devserver/site/FeedPage.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevPictures.h"
@@ -215,39 +216,46 @@ Reply missingPage() {
                               QStringLiteral("<p class=\"empty\">该动态不存在或已删除</p>\n"));
 }
 
+// The pictures posted with the world's posts, by the names the server gave them.
+Reply picture(PageTable::Site &site, const Request &request) {
+    QByteArray type;
+    const QByteArray bytes = site.world.pictures().read(request.path.section(u'/', 1), &type);
+    return bytes.isEmpty() ? Reply::httpError(404) : Reply{200, bytes, type, 0, {}};
+}
+
+Reply postPage(PageTable::Site &site, const Request &request) {
+    const QString feedId = request.params.value(QStringLiteral("feedId"));
+    if (feedId.isEmpty())
+        return missingPage();
+    QMap<QString, QString> params{{QStringLiteral("feedId"), feedId}};
+    for (const char *key : {"userId", "userAuthStr"})
+        params.insert(QLatin1String(key), request.params.value(QLatin1String(key)));
+    QJsonObject reply = QJsonDocument::fromJson(
+                            site.server.answer({QStringLiteral("GET"), QStringLiteral("feed/detail"), params, {}}).body)
+                            .object();
+    QString viewer = params.value(QStringLiteral("userId"));
+    if (field(reply, "code") == QLatin1String("-1")) {
+        viewer.clear();
+        reply = QJsonDocument::fromJson(site.server
+                                            .answer({QStringLiteral("GET"),
+                                                     QStringLiteral("feed/detail"),
+                                                     {{QStringLiteral("feedId"), feedId}},
+                                                     {}})
+                                            .body)
+                    .object();
+    }
+    if (field(reply, "code") != QLatin1String("100"))
+        return missingPage();
+    return feedPage(reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")).toObject(), viewer);
+}
+
+const PageTable::Page<PageTable::Site> Pages[] = {
+    {"uploads/", picture},
+    {"dynamic/index", postPage},
+};
+
 } // namespace
 
 void installFeedPage(DevHttp &server, DevWorld &world) {
-    // The pictures posted with the world's posts, by the names the server gave them.
-    server.page(QStringLiteral("uploads/"), [&world](const Request &request) {
-        QByteArray type;
-        const QByteArray bytes = world.pictures().read(request.path.section(u'/', 1), &type);
-        return bytes.isEmpty() ? Reply::httpError(404) : Reply{200, bytes, type, 0, {}};
-    });
-    server.page(QStringLiteral("dynamic/index"), [&server](const Request &request) {
-        const QString feedId = request.params.value(QStringLiteral("feedId"));
-        if (feedId.isEmpty())
-            return missingPage();
-        QMap<QString, QString> params{{QStringLiteral("feedId"), feedId}};
-        for (const char *key : {"userId", "userAuthStr"})
-            params.insert(QLatin1String(key), request.params.value(QLatin1String(key)));
-        QJsonObject reply = QJsonDocument::fromJson(
-                                server.answer({QStringLiteral("GET"), QStringLiteral("feed/detail"), params, {}}).body)
-                                .object();
-        QString viewer = params.value(QStringLiteral("userId"));
-        if (field(reply, "code") == QLatin1String("-1")) {
-            viewer.clear();
-            reply = QJsonDocument::fromJson(server
-                                                .answer({QStringLiteral("GET"),
-                                                         QStringLiteral("feed/detail"),
-                                                         {{QStringLiteral("feedId"), feedId}},
-                                                         {}})
-                                                .body)
-                        .object();
-        }
-        if (field(reply, "code") != QLatin1String("100"))
-            return missingPage();
-        return feedPage(reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")).toObject(),
-                        viewer);
-    });
+    PageTable::install(server, std::make_shared<PageTable::Site>(PageTable::Site{server, world}), Pages);
 }

@@ -1,6 +1,7 @@
 #include "devserver/site/FundSitePages.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevCatalogue.h"
@@ -157,22 +158,41 @@ Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
     return SitePage::document(QStringLiteral("基金测评"), body);
 }
 
+// The fund pages read the world and the figures kept between them.
+struct FundPages {
+    DevWorld &world;
+    std::shared_ptr<FundSummaries> summaries;
+    std::shared_ptr<FundPeers> peers;
+};
+
+Reply guaranteedPage(FundPages &pages, const Request &request) {
+    return guaranteed(pages.world, *pages.summaries, request.params.value(QStringLiteral("code")));
+}
+
+Reply companyPage(FundPages &pages, const Request &request) {
+    return company(pages.world, request.params.value(QStringLiteral("fCode")));
+}
+
+Reply managerPage(FundPages &pages, const Request &request) {
+    return manager(pages.world, request.params.value(QStringLiteral("fCode")),
+                   request.params.value(QStringLiteral("personCode")));
+}
+
+// Pages run in the routes' turn, one at a time, as the peers' figures kept between them ask.
+Reply scorePage(FundPages &pages, const Request &request) {
+    return score(pages.world, *pages.peers, request.params.value(QStringLiteral("fCode")));
+}
+
+const PageTable::Page<FundPages> Pages[] = {
+    {"guarantee/GuaraFundDetail.html", guaranteedPage},
+    {"fundinfo/company", companyPage},
+    {"fundinfo/manager", managerPage},
+    {"wx/FundScore", scorePage},
+};
+
 } // namespace
 
 void installFundSitePages(DevHttp &server, DevWorld &world, const std::shared_ptr<FundSummaries> &summaries,
                           const std::shared_ptr<FundPeers> &peers) {
-    server.page(QStringLiteral("guarantee/GuaraFundDetail.html"), [&world, summaries](const Request &request) {
-        return guaranteed(world, *summaries, request.params.value(QStringLiteral("code")));
-    });
-    server.page(QStringLiteral("fundinfo/company"), [&world](const Request &request) {
-        return company(world, request.params.value(QStringLiteral("fCode")));
-    });
-    server.page(QStringLiteral("fundinfo/manager"), [&world](const Request &request) {
-        return manager(world, request.params.value(QStringLiteral("fCode")),
-                       request.params.value(QStringLiteral("personCode")));
-    });
-    // Pages run in the routes' turn, one at a time, as the peers' figures kept between them ask.
-    server.page(QStringLiteral("wx/FundScore"), [&world, peers](const Request &request) {
-        return score(world, *peers, request.params.value(QStringLiteral("fCode")));
-    });
+    PageTable::install(server, std::make_shared<FundPages>(FundPages{world, summaries, peers}), Pages);
 }

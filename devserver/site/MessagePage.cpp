@@ -1,6 +1,7 @@
 #include "devserver/site/MessagePage.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevMessages.h"
 
@@ -56,23 +57,29 @@ Reply messagePage(const DevWorld &world, const QString &userId) {
         {{QStringLiteral("people"), people}});
 }
 
+// The page belongs to the user whose sign-in the API accepts.
+Reply messages(PageTable::Site &site, const Request &request) {
+    const QMap<QString, QString> params{
+        {QStringLiteral("userId"), request.params.value(QStringLiteral("userId"))},
+        {QStringLiteral("userAuthStr"), request.params.value(QStringLiteral("userAuthStr"))},
+        {QStringLiteral("type"), QStringLiteral("0")},
+        {QStringLiteral("page"), QStringLiteral("1")},
+        {QStringLiteral("pageSize"), QStringLiteral("1")}};
+    const QJsonObject reply =
+        QJsonDocument::fromJson(
+            site.server.answer({QStringLiteral("GET"), QStringLiteral("message/list"), params, {}}).body)
+            .object();
+    if (reply.value(QLatin1String("code")).toString() != QLatin1String("100"))
+        return signInPage();
+    return messagePage(site.world, params.value(QStringLiteral("userId")));
+}
+
+const PageTable::Page<PageTable::Site> Pages[] = {
+    {"message/index", messages},
+};
+
 } // namespace
 
 void installMessagePage(DevHttp &server, DevWorld &world) {
-    server.page(QStringLiteral("message/index"), [&server, &world](const Request &request) {
-        // The page belongs to the user whose sign-in the API accepts.
-        const QMap<QString, QString> params{
-            {QStringLiteral("userId"), request.params.value(QStringLiteral("userId"))},
-            {QStringLiteral("userAuthStr"), request.params.value(QStringLiteral("userAuthStr"))},
-            {QStringLiteral("type"), QStringLiteral("0")},
-            {QStringLiteral("page"), QStringLiteral("1")},
-            {QStringLiteral("pageSize"), QStringLiteral("1")}};
-        const QJsonObject reply =
-            QJsonDocument::fromJson(
-                server.answer({QStringLiteral("GET"), QStringLiteral("message/list"), params, {}}).body)
-                .object();
-        if (reply.value(QLatin1String("code")).toString() != QLatin1String("100"))
-            return signInPage();
-        return messagePage(world, params.value(QStringLiteral("userId")));
-    });
+    PageTable::install(server, std::make_shared<PageTable::Site>(PageTable::Site{server, world}), Pages);
 }

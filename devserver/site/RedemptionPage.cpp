@@ -1,6 +1,7 @@
 #include "devserver/site/RedemptionPage.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/site/SitePage.h"
 
 #include <QJsonArray>
@@ -14,8 +15,13 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-const QString Path = QStringLiteral("redeem/confirm");
+constexpr char Path[] = "redeem/confirm";
 const QString Title = QStringLiteral("赎回确认");
+// The page asks the API on the server that serves it.
+struct Partner {
+    DevHttp &server;
+};
+
 // What the page carries from its address to the API, and back in its form.
 const char *const Carried[] = {"orderId", "fundCode", "orderFundId", "userId", "userAuthStr"};
 
@@ -82,8 +88,27 @@ Reply confirmation(DevHttp &server, const QMap<QString, QString> &redemption, co
                               "<button type=\"submit\" id=\"confirm\" class=\"btn blue\">确认赎回</button>\n</form>\n"
                               "<p class=\"note\">赎回份额按T日净值确认,资金T+1日到账zev账户</p>\n")
                    .arg(SitePage::escaped(field(fund, "fundName")), SitePage::escaped(field(fund, "fundCode")),
-                        SitePage::escaped(field(fund, "share")), Path, hidden, refusal));
+                        SitePage::escaped(field(fund, "share")), QLatin1String(Path), hidden, refusal));
 }
+
+// The page shows the confirmation; its form posts back here with the trade password.
+Reply redemption(Partner &partner, const Request &request) {
+    DevHttp &server = partner.server;
+    const QMap<QString, QString> redemption = carried(request);
+    if (request.method != QLatin1String("POST"))
+        return confirmation(server, redemption, request.peer, QString());
+    QMap<QString, QString> sale = redemption;
+    sale.insert(QStringLiteral("password"), request.params.value(QStringLiteral("password")));
+    const QJsonObject sold = answer(server, QStringLiteral("POST"),
+                                    QStringLiteral("userAssets/postRedemptionOrderFund"), sale, request.peer);
+    if (field(sold, "code") != QLatin1String("100"))
+        return confirmation(server, redemption, request.peer, field(sold, "message"));
+    return notice(field(sold, "message"));
+}
+
+const PageTable::Page<Partner> Pages[] = {
+    {Path, redemption},
+};
 
 } // namespace
 
@@ -91,22 +116,11 @@ QString RedemptionPage::address(const DevHttp &server, const QMap<QString, QStri
     QUrlQuery query;
     for (const char *key : Carried)
         query.addQueryItem(QLatin1String(key), redemption.value(QLatin1String(key)));
-    QUrl page(QStringLiteral("http://127.0.0.1:%1/%2").arg(QString::number(server.webPort()), Path));
+    QUrl page(QStringLiteral("http://127.0.0.1:%1/%2").arg(QString::number(server.webPort()), QLatin1String(Path)));
     page.setQuery(query);
     return page.toString(QUrl::FullyEncoded);
 }
 
 void RedemptionPage::install(DevHttp &server) {
-    server.page(Path, [&server](const Request &request) {
-        const QMap<QString, QString> redemption = carried(request);
-        if (request.method != QLatin1String("POST"))
-            return confirmation(server, redemption, request.peer, QString());
-        QMap<QString, QString> sale = redemption;
-        sale.insert(QStringLiteral("password"), request.params.value(QStringLiteral("password")));
-        const QJsonObject sold = answer(server, QStringLiteral("POST"),
-                                        QStringLiteral("userAssets/postRedemptionOrderFund"), sale, request.peer);
-        if (field(sold, "code") != QLatin1String("100"))
-            return confirmation(server, redemption, request.peer, field(sold, "message"));
-        return notice(field(sold, "message"));
-    });
+    PageTable::install(server, std::make_shared<Partner>(Partner{server}), Pages);
 }

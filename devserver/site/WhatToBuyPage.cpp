@@ -1,6 +1,7 @@
 #include "devserver/site/WhatToBuyPage.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/site/PageTable.h"
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevWorld.h"
@@ -25,7 +26,8 @@ QString tile(const QString &id, const QString &event, int page, const QString &c
              colour, mark, title);
 }
 
-Reply whatToBuy(const DevWorld &world) {
+Reply whatToBuy(PageTable::Site &site, const Request &) {
+    const DevWorld &world = site.world;
     SiteFunds funds(world);
     int n = 0;
     for (const QJsonValue &code :
@@ -79,64 +81,69 @@ Reply fundList(const QString &title, const QString &caption, SiteFunds &funds) {
 
 constexpr int Listed = 20;
 
+// The ordinary funds of a risk band, by their year's rise.
+Reply ranked(PageTable::Site &site, const Request &request) {
+    const bool high = request.params.value(QStringLiteral("risk")) == QLatin1String("high");
+    SiteFunds funds(site.world);
+    int n = 0;
+    for (const QString &code : FundLists::ranked(site.world, high ? 4 : 2, high ? 5 : 3, Listed))
+        funds.addRow(code, QStringLiteral("fund%1").arg(++n));
+    return fundList(high ? QStringLiteral("高风险排行") : QStringLiteral("稳健排行"), QStringLiteral("近一年收益"),
+                    funds);
+}
+
+// The funds founded last, with their founding days.
+Reply newest(PageTable::Site &site, const Request &) {
+    SiteFunds funds(site.world);
+    int n = 0;
+    for (const FundLists::Founded &fund : FundLists::newest(site.world, Listed))
+        funds.addRow(fund.code, QStringLiteral("fund%1").arg(++n), fund.founded.toString(Qt::ISODate),
+                     QStringLiteral("成立日期"));
+    return fundList(QStringLiteral("新发基金"), QStringLiteral("最近成立"), funds);
+}
+
+Reply guaranteedFunds(PageTable::Site &site, const Request &) {
+    SiteFunds funds(site.world);
+    int n = 0;
+    for (const QString &code : FundLists::guaranteed(site.world))
+        funds.addRow(code, QStringLiteral("fund%1").arg(++n));
+    return fundList(QStringLiteral("保本基金专题"), QStringLiteral("到期保本"), funds);
+}
+
+// Each theme with its best funds over the year, as the subject list groups them.
+Reply themes(PageTable::Site &site, const Request &) {
+    const QJsonObject reply = QJsonDocument::fromJson(site.server
+                                                          .answer({QStringLiteral("GET"),
+                                                                   QStringLiteral("fundInfo/fundList"),
+                                                                   {{QStringLiteral("page"), QStringLiteral("1")},
+                                                                    {QStringLiteral("pageSize"), QStringLiteral("50")}},
+                                                                   {}})
+                                                          .body)
+                                  .object();
+    SiteFunds funds(site.world);
+    QString sections;
+    int n = 0;
+    for (const QJsonValue &value :
+         reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")).toArray()) {
+        const QJsonObject subject = value.toObject();
+        for (const QJsonValue &fund : subject.value(QLatin1String("fundList")).toArray())
+            funds.addRow(fund.toObject().value(QLatin1String("fund_code")).toString(),
+                         QStringLiteral("fund%1").arg(++n), false);
+        sections +=
+            QStringLiteral("<div class=\"section\">\n<h2>%1<span>近一年收益</span></h2>\n%2</div>\n")
+                .arg(SitePage::escaped(subject.value(QLatin1String("subject_name")).toString()), funds.takeHtml());
+    }
+    return SitePage::document(QStringLiteral("投资主题"), sections, {{QStringLiteral("funds"), funds.funds()}});
+}
+
+const PageTable::Page<PageTable::Site> Pages[] = {
+    {"Recommend/index", whatToBuy}, {"Recommend/rank", ranked},
+    {"Recommend/newfund", newest},  {"Recommend/guaranteed", guaranteedFunds},
+    {"Recommend/theme", themes},
+};
+
 } // namespace
 
 void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
-    server.page(QStringLiteral("Recommend/index"), [&world](const Request &) { return whatToBuy(world); });
-
-    // The ordinary funds of a risk band, by their year's rise.
-    server.page(QStringLiteral("Recommend/rank"), [&world](const Request &request) {
-        const bool high = request.params.value(QStringLiteral("risk")) == QLatin1String("high");
-        SiteFunds funds(world);
-        int n = 0;
-        for (const QString &code : FundLists::ranked(world, high ? 4 : 2, high ? 5 : 3, Listed))
-            funds.addRow(code, QStringLiteral("fund%1").arg(++n));
-        return fundList(high ? QStringLiteral("高风险排行") : QStringLiteral("稳健排行"), QStringLiteral("近一年收益"),
-                        funds);
-    });
-
-    // The funds founded last, with their founding days.
-    server.page(QStringLiteral("Recommend/newfund"), [&world](const Request &) {
-        SiteFunds funds(world);
-        int n = 0;
-        for (const FundLists::Founded &fund : FundLists::newest(world, Listed))
-            funds.addRow(fund.code, QStringLiteral("fund%1").arg(++n), fund.founded.toString(Qt::ISODate),
-                         QStringLiteral("成立日期"));
-        return fundList(QStringLiteral("新发基金"), QStringLiteral("最近成立"), funds);
-    });
-
-    server.page(QStringLiteral("Recommend/guaranteed"), [&world](const Request &) {
-        SiteFunds funds(world);
-        int n = 0;
-        for (const QString &code : FundLists::guaranteed(world))
-            funds.addRow(code, QStringLiteral("fund%1").arg(++n));
-        return fundList(QStringLiteral("保本基金专题"), QStringLiteral("到期保本"), funds);
-    });
-
-    // Each theme with its best funds over the year, as the subject list groups them.
-    server.page(QStringLiteral("Recommend/theme"), [&server, &world](const Request &) {
-        const QJsonObject reply =
-            QJsonDocument::fromJson(server
-                                        .answer({QStringLiteral("GET"),
-                                                 QStringLiteral("fundInfo/fundList"),
-                                                 {{QStringLiteral("page"), QStringLiteral("1")},
-                                                  {QStringLiteral("pageSize"), QStringLiteral("50")}},
-                                                 {}})
-                                        .body)
-                .object();
-        SiteFunds funds(world);
-        QString sections;
-        int n = 0;
-        for (const QJsonValue &value :
-             reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")).toArray()) {
-            const QJsonObject subject = value.toObject();
-            for (const QJsonValue &fund : subject.value(QLatin1String("fundList")).toArray())
-                funds.addRow(fund.toObject().value(QLatin1String("fund_code")).toString(),
-                             QStringLiteral("fund%1").arg(++n), false);
-            sections +=
-                QStringLiteral("<div class=\"section\">\n<h2>%1<span>近一年收益</span></h2>\n%2</div>\n")
-                    .arg(SitePage::escaped(subject.value(QLatin1String("subject_name")).toString()), funds.takeHtml());
-        }
-        return SitePage::document(QStringLiteral("投资主题"), sections, {{QStringLiteral("funds"), funds.funds()}});
-    });
+    PageTable::install(server, std::make_shared<PageTable::Site>(PageTable::Site{server, world}), Pages);
 }

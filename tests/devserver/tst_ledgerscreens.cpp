@@ -348,14 +348,18 @@ void TestLedgerScreens::newAccountsRoadAgreesOnItsScreens() {
         QString("100 实名认证成功"));
     m_fixture->signIn(QStringLiteral("13800138001"));
 
-    QVERIFY(m_screens->transfer(true, 500000).error.isEmpty());
-    QVERIFY(m_screens->buy(QStringLiteral("960004"), 300000, false).error.isEmpty());
-    QVERIFY(m_screens->buy(QStringLiteral("000000"), 100000, false).error.isEmpty());
+    const QString toppedUp = m_screens->transfer(true, 500000).error;
+    QVERIFY2(toppedUp.isEmpty(), qPrintable(toppedUp));
+    const QString equities = m_screens->buy(QStringLiteral("960004"), 300000, false).error;
+    QVERIFY2(equities.isEmpty(), qPrintable(equities));
+    const QString moneyFund = m_screens->buy(QStringLiteral("000000"), 100000, false).error;
+    QVERIFY2(moneyFund.isEmpty(), qPrintable(moneyFund));
     const Screens::Placed programme = m_screens->programme(QStringLiteral("1001"), 200000, false);
     QVERIFY2(programme.error.isEmpty(), qPrintable(programme.error));
     QList<BuyProFundModel> rows;
     QList<BuyProFundModel> portfolio;
-    QVERIFY(m_screens->followBuy(QStringLiteral("2001"), 100000, false, &rows, &portfolio).error.isEmpty());
+    const QString followed = m_screens->followBuy(QStringLiteral("2001"), 100000, false, &rows, &portfolio).error;
+    QVERIFY2(followed.isEmpty(), qPrintable(followed));
     QCOMPARE(rows.size(), qsizetype(3));
     server.world().setNow(shanghai("2026-12-15 10:00"));
     agreeOnScreens(QStringLiteral("tuesday"), 1200000);
@@ -363,8 +367,10 @@ void TestLedgerScreens::newAccountsRoadAgreesOnItsScreens() {
         return;
 
     server.world().setNow(shanghai("2026-12-16 10:00"));
-    QVERIFY(m_screens->sell(QStringLiteral("960004"), 30000).error.isEmpty());
-    QVERIFY(m_screens->transfer(false, 60000).error.isEmpty());
+    const QString sold = m_screens->sell(QStringLiteral("960004"), 30000).error;
+    QVERIFY2(sold.isEmpty(), qPrintable(sold));
+    const QString withdrawn = m_screens->transfer(false, 60000).error;
+    QVERIFY2(withdrawn.isEmpty(), qPrintable(withdrawn));
     server.world().setNow(shanghai("2026-12-17 10:00"));
     agreeOnScreens(QStringLiteral("thursday"), 1140000);
     if (QTest::currentTestFailed())

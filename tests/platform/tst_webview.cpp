@@ -211,7 +211,9 @@ private Q_SLOTS:
     }
     void theTimeOutCountsFromTheAsk() {
         QFETCH(int, startSaidAfter);
-        m_server->page(QStringLiteral("hanging"), [](const DevServer::Request &) {
+        // An address of its own: its request stays unanswered past the test, and the engine keeps a later request for
+        // the same address waiting behind it.
+        m_server->page(QStringLiteral("unanswered"), [](const DevServer::Request &) {
             return DevServer::Reply{200, "<p>late</p>", "text/html; charset=utf-8", WaitTimeout, {}};
         });
         ManualClock clock;
@@ -220,7 +222,7 @@ private Q_SLOTS:
         WebView view;
         QSignalSpy started(&view, &WebView::didStartLoad);
         QSignalSpy failed(&view, &WebView::didFailLoad);
-        view.loadRequest(page(QStringLiteral("/hanging")));
+        view.loadRequest(page(QStringLiteral("/unanswered")));
         view.show();
         QVERIFY(view.isLoading());
         int waited = 0;

@@ -26,6 +26,7 @@ QStringList &appSchemes() {
 
 bool engineStarted = false;
 int loadTimeout = WebView::LoadTimeout;
+WebEngine *standInEngine = nullptr;
 
 constexpr int PullDistance = 60;
 constexpr int WheelPullDistance = 360;
@@ -48,8 +49,10 @@ void prepareShareContext() {
     qAddPostRoutine(releaseShareContext);
 }
 
-// The engine plugin, opened once.
+// The engine plugin, opened once, unless a stand-in is given.
 WebEngine *engine() {
+    if (standInEngine)
+        return standInEngine;
     static WebEngine *const engine = []() -> WebEngine * {
         prepareShareContext();
         auto *engine = qobject_cast<WebEngine *>(ownPlugin(QStringLiteral("orbelune_webengine")));
@@ -72,6 +75,12 @@ void WebView::registerSchemes(const QStringList &schemes) {
 
 void WebView::setLoadTimeout(int msec) {
     loadTimeout = msec;
+}
+
+void WebView::setEngine(WebEngine *engine) {
+    standInEngine = engine;
+    if (engine)
+        engine->registerAppSchemes(appSchemes());
 }
 
 bool WebView::isEngineStarted() {
@@ -195,9 +204,12 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     // A load that follows a refused app-scheme call straight away may report no start of its own.
     case WebEngine::LoadStatus::Succeeded:
         m_loading = false;
-        m_timedOut = false;
-        m_shown = true;
         ++m_timeoutGeneration;
+        // A load given up on was stopped: a success the engine reports of it is what the stop left, often an empty
+        // document. The failure stays, with its retry.
+        if (std::exchange(m_timedOut, false))
+            return;
+        m_shown = true;
         restoreFocus(url);
         Q_EMIT didFinishLoad();
         break;

@@ -13,13 +13,17 @@
 // A web page on Qt WebEngine. The engine is loaded and started when the first web view is shown; a load asked for
 // before that waits until then. Every page load has a 10-second time-out, which counts from when the load is asked for,
 // the engine's start included, however late the engine says the load began; a load the page starts itself counts from
-// its start. Navigations to the registered app schemes are handed to the navigation handler and never loaded.
+// its start. A load that timed out has failed for good, whatever the engine says of it afterwards. Navigations to the
+// registered app schemes are handed to the navigation handler and never loaded.
 class WebView : public QWidget, private WebEngine::Client {
     Q_OBJECT
 public:
     static constexpr int LoadTimeout = 10000;
     // The time-out of the loads asked for from now on: LoadTimeout, unless a test on a busy machine gives pages longer.
     static void setLoadTimeout(int msec);
+    // The engine the views started from now on make their pages in, in place of the plugin's: a test's stand-in, or
+    // none for the plugin again.
+    static void setEngine(WebEngine *engine);
 
     // A navigation the page asks for: where to (`url`), the page shown (`page`), whether it moves the main frame
     // or a frame inside, how it came about, and for app schemes the origin of the document that started it.

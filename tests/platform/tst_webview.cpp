@@ -22,6 +22,46 @@ static void registerAppSchemes() {
 }
 Q_CONSTRUCTOR_FUNCTION(registerAppSchemes)
 
+namespace {
+
+// An engine whose pages load nothing: the test says what the engine reports of them.
+class StandInEngine : public WebEngine {
+public:
+    class Page : public WebEngine::Page {
+    public:
+        Page(QWidget *parent, WebEngine::Client *client)
+            : client(client)
+            , m_widget(new QWidget(parent)) {}
+        ~Page() override { delete m_widget; }
+        QWidget *widget() const override { return m_widget; }
+        void load(const QUrl &url) override {
+            m_url = url;
+            ++loads;
+        }
+        void reload() override { ++loads; }
+        void stop() override { ++stops; }
+        QUrl url() const override { return m_url; }
+        qreal scrollY() const override { return 0; }
+        void runJavaScript(const QString &, std::function<void(const QVariant &)> done) override { done({}); }
+
+        WebEngine::Client *const client;
+        int loads = 0;
+        int stops = 0;
+
+    private:
+        QWidget *const m_widget;
+        QUrl m_url;
+    };
+
+    void registerAppSchemes(const QStringList &) override {}
+    WebEngine::Page *createPage(QWidget *parent, Client *client) override { return page = new Page(parent, client); }
+    void clearStorage() override {}
+
+    Page *page = nullptr;
+};
+
+} // namespace
+
 // The engine-backed page view against the development server's pages.
 class tst_WebView : public QObject {
     Q_OBJECT
@@ -237,6 +277,52 @@ private Q_SLOTS:
         clock.advance(1);
         QCOMPARE(failed.size(), 1);
         QVERIFY(!view.isLoading());
+    }
+
+    // What the engine says of a load after its time-out gave it up changes nothing: the load was stopped, and a
+    // success the engine then reports is what the stop left (on a busy machine, an empty document), not the page.
+    // The retry's own success shows the page.
+    void aLoadGivenUpStaysFailed_data() {
+        using Status = WebEngine::LoadStatus;
+        QTest::addColumn<QList<int>>("saidAfter");
+        QTest::newRow("succeeded") << QList<int>{int(Status::Succeeded)};
+        QTest::newRow("started again, then succeeded") << QList<int>{int(Status::Started), int(Status::Succeeded)};
+        QTest::newRow("stopped") << QList<int>{int(Status::Stopped)};
+        QTest::newRow("failed") << QList<int>{int(Status::Failed)};
+    }
+    void aLoadGivenUpStaysFailed() {
+        QFETCH(QList<int>, saidAfter);
+        StandInEngine engine;
+        WebView::setEngine(&engine);
+        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
+        ManualClock clock;
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
+        WebView view;
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        view.loadRequest(address);
+        view.show();
+        QVERIFY(engine.page);
+        WebEngine::Client *const said = engine.page->client;
+        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        clock.advance(WebView::LoadTimeout);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(engine.page->stops, 1);
+
+        for (int status : std::as_const(saidAfter))
+            said->loadingChanged(WebEngine::LoadStatus(status), address, false, {});
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!view.isLoading());
+
+        view.reload();
+        QCOMPARE(engine.page->loads, 2);
+        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        said->loadingChanged(WebEngine::LoadStatus::Succeeded, address, false, {});
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), 1);
     }
 
     // A load given up on leaves where the focus was on the page shown before it: the page shown again gives the focus

@@ -449,8 +449,7 @@ class Walk:
     def on_page(self, panel, what, probe):
         """Waits, as wait_for() does, for what `probe` finds on the web page of the screen `panel`. On a machine busy
         enough that a load outlasts the app's time-out, the failure view covers the page, whatever of it showed
-        already, and the reader asks for the page again with "重新加载" as a user would, as often as the page needs;
-        the load the app gave up on may still come meanwhile and take the failure away."""
+        already, and the reader asks for the page again with "重新加载" as a user would, as often as the page needs."""
         pressed = []
 
         def found():

@@ -99,6 +99,7 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
         renewRequestKeys();
     if (!dataDir.isEmpty() && !isOfThisLayout()) {
         // Read as this layout, its rows would say what they never meant; it stays beside the new one.
+        m_statements.clear();
         sqlite3_close(m_db);
         QFile::remove(file + QStringLiteral(".old"));
         QFile::rename(file, file + QStringLiteral(".old"));
@@ -127,6 +128,7 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
 }
 
 DevWorld::~DevWorld() {
+    m_statements.clear();
     sqlite3_close(m_db);
 }
 
@@ -160,21 +162,25 @@ QByteArray DevWorld::image() const {
 QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values) const {
     std::lock_guard lock(m_mutex);
     QList<QJsonObject> result;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    const PreparedStatements::Use use = m_statements.use(m_db, sql);
+    if (!use) {
         qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
         return result;
     }
+    sqlite3_stmt *const statement = use.get();
     bind(statement, values);
+    QStringList names;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
     while (sqlite3_step(statement) == SQLITE_ROW) {
         QJsonObject row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i)
-            row.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), column(statement, i));
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), column(statement, i));
         result.append(row);
         ++m_rowsRead;
     }
-    m_stepsRun += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
-    sqlite3_finalize(statement);
+    // Read and begun again: the statement is kept for its next use.
+    m_stepsRun += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     return result;
 }
 
@@ -197,19 +203,17 @@ QString DevWorld::text(const QString &sql, const QVariantList &values) const {
 
 int DevWorld::exec(const QString &sql, const QVariantList &values) {
     std::lock_guard lock(m_mutex);
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    const PreparedStatements::Use use = m_statements.use(m_db, sql);
+    if (!use) {
         noteFailure(sql);
         return -1;
     }
-    bind(statement, values);
-    const int step = sqlite3_step(statement);
+    bind(use.get(), values);
+    const int step = sqlite3_step(use.get());
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         noteFailure(sql);
-        sqlite3_finalize(statement);
         return -1;
     }
-    sqlite3_finalize(statement);
     return sqlite3_changes(m_db);
 }
 
@@ -220,21 +224,20 @@ qint64 DevWorld::insert(const QString &sql, const QVariantList &values) {
 
 bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
     std::lock_guard lock(m_mutex);
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    const PreparedStatements::Use use = m_statements.use(m_db, sql);
+    if (!use) {
         noteFailure(sql);
         return false;
     }
     bool done = true;
     for (const QVariantList &values : rows) {
-        bind(statement, values);
-        if (sqlite3_step(statement) != SQLITE_DONE) {
+        bind(use.get(), values);
+        if (sqlite3_step(use.get()) != SQLITE_DONE) {
             noteFailure(sql);
             done = false;
         }
-        sqlite3_reset(statement);
+        sqlite3_reset(use.get());
     }
-    sqlite3_finalize(statement);
     return done;
 }
 
@@ -353,9 +356,16 @@ QString DevWorld::fundNet(const QString &code) const {
 }
 
 QJsonValue DevWorld::reference(const QString &name) const {
+    std::lock_guard lock(m_mutex);
+    if (const auto kept = m_references.constFind(name); kept != m_references.cend())
+        return *kept;
     // Kept as a one-element array, so that any kind of value is a JSON document.
     const QString value = text(QStringLiteral("SELECT value FROM reference WHERE name = ?"), {name});
-    return QJsonDocument::fromJson(value.toUtf8()).array().at(0);
+    const QJsonValue parsed = QJsonDocument::fromJson(value.toUtf8()).array().at(0);
+    // Only the seed writes it: once committed, it stands.
+    if (m_transactions == 0 && !parsed.isUndefined())
+        m_references.insert(name, parsed);
+    return parsed;
 }
 
 // One transaction: a statement each would wait for the disk to sync every table and index, which on a busy disk

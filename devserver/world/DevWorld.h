@@ -1,6 +1,9 @@
 #pragma once
 
+#include "devserver/world/PreparedStatements.h"
+
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -102,6 +105,9 @@ private:
     void noteFailure(const QString &sql);
 
     sqlite3 *m_db = nullptr;
+    mutable PreparedStatements m_statements;
+    // The reference data read so far, parsed.
+    mutable QHash<QString, QJsonValue> m_references;
     std::unique_ptr<DevPictures> m_pictures;
     mutable std::recursive_mutex m_mutex;
     int m_transactions = 0;

@@ -1194,6 +1194,37 @@ private Q_SLOTS:
         QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), QStringLiteral("改名"));
     }
 
+    // A statement is prepared once and kept: each use starts afresh with only its own values bound and counts its
+    // own steps, one stopped after its first row holds no change back, and past the statements kept the least
+    // recently used is prepared again.
+    void aKeptStatementStartsEachUseAfresh() {
+        DevWorld world;
+        const QString pair = QStringLiteral("SELECT ?1 AS first, ?2 AS second");
+        QCOMPARE(world.rows(pair, {1, 2}).constFirst().value(QLatin1String("second")).toInt(), 2);
+        QVERIFY(world.rows(pair, {3}).constFirst().value(QLatin1String("second")).isNull());
+
+        const QString users = QStringLiteral("SELECT id FROM users");
+        const qint64 before = world.stepsRun();
+        const qsizetype count = world.rows(users).size();
+        const qint64 once = world.stepsRun() - before;
+        QVERIFY(count > 1);
+        QCOMPARE(world.rows(users).size(), count);
+        QCOMPARE(world.stepsRun() - before, 2 * once);
+
+        QVERIFY(world.exec(QStringLiteral("CREATE TABLE scratch(x)")) >= 0);
+        QCOMPARE(world.exec(QStringLiteral("INSERT INTO scratch VALUES (1), (2)")), 2);
+        QVERIFY(world.exec(QStringLiteral("SELECT x FROM scratch")) >= 0);
+        QVERIFY(world.exec(QStringLiteral("DROP TABLE scratch")) >= 0);
+        QCOMPARE(world.text(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'scratch'")),
+                 QStringLiteral("0"));
+
+        for (int n = 0; n <= PreparedStatements::Kept; ++n)
+            QCOMPARE(world.text(QStringLiteral("SELECT %1").arg(n)), QString::number(n));
+        QCOMPARE(world.text(QStringLiteral("SELECT 0")), QStringLiteral("0"));
+        QCOMPARE(world.rows(users).size(), count);
+        QCOMPARE(world.failedChanges(), 0u);
+    }
+
     void aChangeThatDidNotHoldIsNoSuccess() {
         DevServer server;
         const QString addManager = QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)");

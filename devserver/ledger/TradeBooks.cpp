@@ -57,12 +57,12 @@ Book TradeBooks::book(DevAccounts::Account &account) {
     const QString userId = opened(account);
     Book money;
     money.userId = userId;
-    money.prices = std::make_shared<FundPrices>(world());
     // Counted before reading, so that a row written meanwhile makes what was read stale; rows written inside a
     // transaction may still be rolled back, so what they make is not kept, and what was kept is read from a copy.
     const qint64 changes = world().changes();
     const qint64 now = world().now();
     const bool passing = world().inTransaction();
+    money.prices = passing ? std::make_shared<FundPrices>(world()) : prices();
     std::unique_ptr<Kept> kept;
     {
         // The lock is not held while the world is read: a route inside the world's transaction may ask for books.
@@ -85,6 +85,16 @@ Book TradeBooks::book(DevAccounts::Account &account) {
         m_kept.insert(userId, kept.release());
     }
     return money;
+}
+
+std::shared_ptr<FundPrices> TradeBooks::prices() {
+    const quint64 generation = world().seriesGeneration();
+    std::lock_guard lock(m_keptMutex);
+    if (!m_prices || m_pricesGeneration != generation) {
+        m_prices = std::make_shared<FundPrices>(world());
+        m_pricesGeneration = generation;
+    }
+    return m_prices;
 }
 
 bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {

@@ -136,6 +136,8 @@ private:
     };
     // Brings kept books up to the world as it stands; false when what changed cannot be played onto them.
     bool catchUp(const QString &userId, Kept &kept) const;
+    // The funds' prices as the world's series stand.
+    std::shared_ptr<FundPrices> prices();
     // The account's books played from its first order.
     Kept fresh(const QString &userId) const;
 
@@ -144,6 +146,9 @@ private:
     // The accounts read last, so that reading one again costs what its reply does and not what its history does.
     std::mutex m_keptMutex;
     QCache<QString, Kept> m_kept{16};
+    // The funds' prices the books read, shared while the world's series stand.
+    std::shared_ptr<FundPrices> m_prices;
+    quint64 m_pricesGeneration = 0;
 };
 
 } // namespace DevTrade

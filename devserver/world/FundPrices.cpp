@@ -19,23 +19,30 @@ FundPrices::FundPrices(const DevWorld &world)
     : m_world(world) {}
 
 const FundPrices::Series &FundPrices::series(const QString &code) const {
-    auto found = m_series.constFind(code);
-    if (found != m_series.cend())
-        return *found;
-    Series series;
+    {
+        std::lock_guard lock(m_seriesMutex);
+        if (const auto found = m_series.constFind(code); found != m_series.cend())
+            return **found;
+    }
+    // Read without holding the prices: a route inside the world's transaction holds the world while it asks.
+    auto series = std::make_shared<Series>();
     for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?"), {code}))
-        series.nets.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-                           std::llround(row.value(QLatin1String("net")).toDouble() * 10000));
+        series->nets.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                            std::llround(row.value(QLatin1String("net")).toDouble() * 10000));
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ?"), {code}))
-        series.incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-                              {row.value(QLatin1String("wan")).toDouble(),
-                               DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
+        series->incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                               {row.value(QLatin1String("wan")).toDouble(),
+                                DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
     const QJsonObject fund =
         m_world.row(QStringLiteral("SELECT fee_rate, money_type FROM funds WHERE code = ?"), {code});
-    series.fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);
-    series.money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
-    return *m_series.insert(code, series);
+    series->fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);
+    series->money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
+    std::lock_guard lock(m_seriesMutex);
+    // Another route may have read it meanwhile: the first kept stays, as references to it may be held.
+    if (!m_series.contains(code))
+        m_series.insert(code, std::move(series));
+    return *m_series.value(code);
 }
 
 qint64 FundPrices::net(const QString &code, const QDate &day) const {

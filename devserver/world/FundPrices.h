@@ -6,10 +6,14 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+#include <mutex>
+
 class DevWorld;
 
-// What the world's funds cost on a day, read once per request and kept: net values in ten-thousandths, a money
-// fund's income per 10,000 shares and seven-day yield, and the fees.
+// What the world's funds cost on a day, each fund's read once and kept: net values in ten-thousandths, a money fund's
+// income per 10,000 shares and seven-day yield, and the fees. They hold while the world's series stand (see
+// DevWorld::seriesGeneration). Safe to use from any thread.
 class FundPrices {
 public:
     // The money fund the cash account's balance is invested in.
@@ -45,5 +49,7 @@ private:
     const Series &series(const QString &code) const;
 
     const DevWorld &m_world;
-    mutable QHash<QString, Series> m_series;
+    // Each fund's series as first read; a series read never moves, and routes may share the prices.
+    mutable std::mutex m_seriesMutex;
+    mutable QHash<QString, std::shared_ptr<const Series>> m_series;
 };

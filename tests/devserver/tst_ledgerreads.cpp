@@ -97,8 +97,8 @@ class tst_LedgerReads : public QObject {
         return server;
     }
 
-    // The rows of the world a read of `path` (of the order list's `type`, when one is given) takes after `change`,
-    // the books having been read before it.
+    // The rows of the world a read of `path` (of the order list's `type`, when one is given) takes after `change` (a
+    // "buy", an "hour" on, or nothing), the books having been read before it.
     static qint64 rowsAfter(DevServer &server, const QString &path, const QString &type, const QString &change) {
         const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
         WorldSession::Params page{{QStringLiteral("page"), QStringLiteral("1")},
@@ -110,7 +110,7 @@ class tst_LedgerReads : public QObject {
             const auto accounts = std::make_shared<DevAccounts>(server.world());
             DevTrade::TradeBooks(accounts, std::make_shared<ProgrammeOrders>(server.world()))
                 .placeFund(investor.userId, QStringLiteral("960003"), OrderKind::Buy, 200000, PaySource::Card);
-        } else {
+        } else if (change == QLatin1String("hour")) {
             server.world().advance(Hour);
         }
         const qint64 before = server.world().rowsRead();
@@ -201,6 +201,18 @@ private Q_SLOTS:
         const qint64 light = rowsAfter(*worldOf(30), path, type, change);
         const qint64 heavy = rowsAfter(*worldOf(2000), path, type, change);
         QCOMPARE(heavy, light);
+    }
+
+    // The funds' prices are read once while the world's series stand: a read of the books after a buy plays the new
+    // order on the prices read before it, and reads no fund's net values again.
+    void aBuyReadsNoPricesAgain() {
+        const std::unique_ptr<DevServer> server = worldOf(30);
+        const QString path = QStringLiteral("userAssets/getUserAssets");
+        const qint64 atRest = rowsAfter(*server, path, QString(), QStringLiteral("nothing"));
+        const qint64 afterBuy = rowsAfter(*server, path, QString(), QStringLiteral("buy"));
+        const qint64 nets =
+            server->world().text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = '960003'")).toLongLong();
+        QVERIFY2(afterBuy - atRest < nets, qPrintable(QStringLiteral("%1 rows, %2 at rest").arg(afterBuy).arg(atRest)));
     }
 
     // Every filter's pages, one after another, list what the whole books hold of it, newest first, and nothing more:

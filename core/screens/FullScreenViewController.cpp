@@ -224,9 +224,10 @@ void FullScreenViewController::taskLetGo(const NetTask *) {
     hideHUD();
 }
 
-void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload) {
+void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload, OwnChanges own) {
     m_changeKinds = kinds;
     m_changeReload = std::move(reload);
+    m_ownChanges = own;
     connect(ChangeNotice::shared(), &ChangeNotice::changed, this, &FullScreenViewController::noteChange,
             Qt::UniqueConnection);
 }
@@ -236,12 +237,16 @@ void FullScreenViewController::reloadsAfter(FullScreenViewController *screen) {
 }
 
 void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObject *origin) {
-    // The screen that made the change has shown it, and the opener it reports back to reloads on that report.
+    // The screen that made the change has shown it, unless it moved on to another page to show it, and the opener it
+    // reports back to reloads on that report.
     const auto *maker = qobject_cast<const FullScreenViewController *>(origin);
-    if (!(kinds & m_changeKinds) || origin == this || (maker && maker->m_changeReloader == this))
+    const bool own = origin == this;
+    if (!(kinds & m_changeKinds) || (own && m_ownChanges == OwnChanges::Shown) ||
+        (maker && maker->m_changeReloader == this))
         return;
     m_stale = true;
-    if (isOnScreen())
+    // Its own change is on its way to the next page, which its reply opens: it reads afresh when it shows again.
+    if (isOnScreen() && !own)
         reloadIfStale();
 }
 

@@ -93,9 +93,13 @@ public:
     // Covers the screen with the error view of setLoadRequests() saying `message`, for content that comes other
     // than by a request of the API, such as a web page.
     void showLoadFailure(const QString &message);
+    // Whether the screen's own changes leave it showing them, or move it on to another page (an order's record, a
+    // result) and leave it to read afresh when it shows again.
+    enum class OwnChanges { Shown, ReadAfresh };
     // What of the user's this screen shows: a change of it made elsewhere, or a new session, runs `reload` at once
-    // while the screen is on show, else when it next appears.
-    void reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload);
+    // while the screen is on show, else when it next appears; a change of its own, with `ReadAfresh`, when it next
+    // appears.
+    void reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload, OwnChanges own = OwnChanges::Shown);
     // `screen`, opened by this one, reports back when it has made its change, and this screen reloads then by
     // itself: the notice of that change does not reload it a second time.
     void reloadsAfter(FullScreenViewController *screen);
@@ -187,6 +191,7 @@ private:
     std::unique_ptr<QObject> m_taskWatch = std::make_unique<QObject>();
     ChangeNotice::Kinds m_changeKinds;
     std::function<void()> m_changeReload;
+    OwnChanges m_ownChanges = OwnChanges::Shown;
     // The opener that reloads after this screen's changes.
     QPointer<FullScreenViewController> m_changeReloader;
     bool m_stale = false;

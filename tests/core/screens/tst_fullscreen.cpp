@@ -480,6 +480,23 @@ private Q_SLOTS:
         QCOMPARE(reloaded, 1);
     }
 
+    // A form whose own change moves it on to another page reads afresh once it shows again, and once: not while it
+    // still shows, as its reply opens the next page.
+    void aScreenThatReadsAfreshAfterItsOwnChangeReloadsWhenItShowsAgain() {
+        int reloaded = 0;
+        m_screen->reloadOnChange(
+            ChangeNotice::Feeds, [&] { ++reloaded; }, FullScreenViewController::OwnChanges::ReadAfresh);
+        m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100"})"));
+        m_screen->send(CommunityApi::deleteFeed("50002"));
+        WAIT_COMPARE(m_screen->calls.size(), 1);
+        QCOMPARE(reloaded, 0);
+        for (int shown = 0; shown < 2; ++shown) {
+            m_nav->pushViewController(new ProbeScreen, false);
+            m_nav->popViewController(false);
+            QCOMPARE(reloaded, 1);
+        }
+    }
+
     // An editor's opener reloads when the editor reports back: the notice of the editor's change does not reload it
     // again, while a screen that did not open the editor still reloads.
     void anOpenerThatReloadsAfterItsEditorIsNotReloadedByTheNotice() {

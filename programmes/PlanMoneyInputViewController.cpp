@@ -51,7 +51,24 @@ void PlanMoneyInputViewController::viewDidLoad() {
     refreshConfirm();
     m_tableView->reloadData();
 
-    // Nothing is ordered without the minimum: until it has come, its failure says so.
+    load();
+    // After an order, this one's or another screen's, the minimum is read afresh and the amount typed for it goes.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_minPrice.clear();
+            m_hasMinPrice = false;
+            m_cell->buyPriceTF->clear();
+            m_cell->buyPriceTF->setPlaceholderText(QString());
+            updateHint();
+            refreshConfirm();
+            load();
+        },
+        OwnChanges::ReadAfresh);
+}
+
+// Nothing is ordered without the minimum: until it has come, its failure says so.
+void PlanMoneyInputViewController::load() {
     setLoadRequests({ProgrammeApi::CheckMinPricePath}, [this] { requestMinPrice(); });
     requestMinPrice();
 }

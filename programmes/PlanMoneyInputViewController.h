@@ -38,6 +38,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
+    void load();
     void requestMinPrice();
     QString typed() const;
     qint64 minimumCents() const;

@@ -14,6 +14,13 @@ void TradeTerms::takeLimit(const QJsonValue &reply) {
     hasLimit = true;
 }
 
+void TradeTerms::forget() {
+    asset = {};
+    hasAsset = false;
+    limit = {};
+    hasLimit = false;
+}
+
 qint64 TradeTerms::balance() const {
     return TradeAmount::centsOf(asset.amount);
 }

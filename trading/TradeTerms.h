@@ -22,6 +22,9 @@ struct TradeTerms {
     // A reply of the account or of the card's limit, known from now on.
     void takeAsset(const QJsonValue &reply);
     void takeLimit(const QJsonValue &reply);
+    // The account and the card's verdict no longer hold, as after an order: each is unknown until its reply comes
+    // again. The pay source chosen and an order out stay.
+    void forget();
 
     bool paysCash() const { return pay == TradingApi::PayType::Cash; }
     // The cash balance, and the most the card pays at once, in cents.

@@ -65,7 +65,22 @@ void BuyProCommitOrderViewController::viewDidLoad() {
                                   .arg(Utils::toFormatPriceString(pass("ppAmount"))));
     m_tableView->reloadData();
     refreshFooter();
-    // The balance, the card's limit and the terms fill the order: until each has come, its failure says so.
+    load();
+    // After an order, this one's or another screen's, the balance, the card's limit and the terms are read afresh.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_terms.forget();
+            m_hasFundMin = false;
+            m_tableView->reloadData();
+            refreshFooter();
+            load();
+        },
+        OwnChanges::ReadAfresh);
+}
+
+// The balance, the card's limit and the terms fill the order: until each has come, its failure says so.
+void BuyProCommitOrderViewController::load() {
     setLoadRequests({TradingApi::BalancePath, TradingApi::BankLimitPath, ProgrammeApi::FundMinPricePath},
                     [this] { requestTerms(); });
     requestTerms();

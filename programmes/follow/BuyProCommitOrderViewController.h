@@ -55,6 +55,7 @@ protected:
 
 private:
     QString pass(const char *key) const;
+    void load();
     void requestTerms();
     bool hasTerms() const;
     void post(const NetRequest &request);

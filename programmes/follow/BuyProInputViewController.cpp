@@ -70,9 +70,21 @@ void BuyProInputViewController::viewDidLoad() {
     const QString handedName = passDic().value(QStringLiteral("tusername")).toString();
     if (!handedName.isEmpty())
         setNavTitle(QStringLiteral("购买%1的组合").arg(handedName));
+    load();
+    // After the order its confirmation placed, or any other, the portfolio is read afresh and the amount typed for it
+    // goes; while nothing was ordered the amount stays.
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] {
+        m_loaded = false;
+        buyTF()->clear();
+        load();
+    });
+    OrvexStatistician::event(QStringLiteral("buyGroupPage"), analytics());
+}
+
+// The portfolio and its minimum fill the form: until they have come, their failure says so.
+void BuyProInputViewController::load() {
     setLoadRequests({ProgrammeApi::OtherPlanPath}, [this] { requestPlan(); });
     requestPlan();
-    OrvexStatistician::event(QStringLiteral("buyGroupPage"), analytics());
 }
 
 void BuyProInputViewController::requestPlan() {

@@ -41,6 +41,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void load();
     void requestPlan();
     qint64 typedCents() const;
     bool reachesMinimum() const;

@@ -5,6 +5,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -58,8 +59,7 @@ void BuyFundInputViewController::viewDidLoad() {
     m_sheet = new TradePasswordSheet(this, true);
     m_sheet->followScroll(m_tableView);
 
-    setLoadRequests({TradingApi::MergeBuyPath}, [this] { checkBuyInfo(); });
-    checkBuyInfo();
+    load();
 
     m_titleView = new FundDetailTitleView;
     m_titleView->titleLB()->setText(TradeFlow::shortFundName(passDic().value(QStringLiteral("name")).toString()));
@@ -70,6 +70,22 @@ void BuyFundInputViewController::viewDidLoad() {
         m_inputMoney.clear();
     m_tableView->reloadData();
     refreshFooter();
+    // After an order, this one's or another screen's, the balance and the card's limit are read afresh and the amount
+    // typed for it goes; the pay source chosen stays.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_terms.forget();
+            m_cardRefused = false;
+            m_checkTime = 0;
+            m_inputMoney.clear();
+            if (m_buyTF)
+                m_buyTF->clear();
+            m_tableView->reloadData();
+            refreshFooter();
+            load();
+        },
+        OwnChanges::ReadAfresh);
 }
 
 void BuyFundInputViewController::viewWillDisappear(bool animated) {
@@ -77,6 +93,12 @@ void BuyFundInputViewController::viewWillDisappear(bool animated) {
     m_sheet->leave();
     if (m_paySelectView)
         m_paySelectView->dismiss();
+}
+
+// The fund's terms, the card and the balance fill the form: until they have come, their failure says so.
+void BuyFundInputViewController::load() {
+    setLoadRequests({TradingApi::MergeBuyPath}, [this] { checkBuyInfo(); });
+    checkBuyInfo();
 }
 
 void BuyFundInputViewController::checkBuyInfo() {
@@ -201,7 +223,9 @@ void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
     if (m_terms.paysCash()) {
         row->bankIcon()->setImage(Image::named(QStringLiteral("购买基金-zev"), QSize(30, 30)));
         row->bankNameAndTrailNumLB()->setText(QStringLiteral("zev"));
-        row->trailNumLB()->setText(QStringLiteral("可用余额%1").arg(TradeAmount::text(m_terms.balance())));
+        row->trailNumLB()->setText(
+            QStringLiteral("可用余额%1")
+                .arg(m_terms.hasAsset ? TradeAmount::text(m_terms.balance()) : FigureText::Unknown));
         return;
     }
     if (!m_terms.hasAsset) {

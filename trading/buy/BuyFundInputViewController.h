@@ -55,6 +55,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
+    void load();
     void checkBuyInfo();
     void checkUserBank(qint64 cents);
     void sendBuyReqest(const QString &password);

@@ -72,6 +72,23 @@ void ChargeViewController::viewDidLoad() {
 
     m_tableView->reloadData();
     refreshInfo();
+    load();
+    // A transfer, this one's or another screen's, leaves the balance and the limit as they were: the form reads them
+    // afresh, without the amount typed for it.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_terms.forget();
+            if (m_moneyTF)
+                m_moneyTF->clear();
+            m_tableView->reloadData();
+            refreshInfo();
+            load();
+        },
+        OwnChanges::ReadAfresh);
+}
+
+void ChargeViewController::load() {
     // The card's limit and the account's balance fill the form: until each has come, its failure says so.
     setLoadRequests(isWithdraw() ? QStringList{TradingApi::BalancePath}
                                  : QStringList{TradingApi::BankLimitPath, TradingApi::BalancePath},

@@ -47,6 +47,7 @@ protected:
 
 private:
     bool isWithdraw() const { return builder() == QLatin1String("withdraw"); }
+    void load();
     void checkUserBank();
     void checkUserBanlance();
     void checkCharge();

@@ -53,9 +53,26 @@ void WithDrawViewController::viewDidLoad() {
     m_footer->setTopConstraints(130);
     m_sheet->showInView(m_footer, 10, 45);
     TradeDisclosure::label(m_footer, QRect(0, m_footer->height() - 90, Window::Width, 44));
-    // Nothing can leave before the balance has come; until it has, its failure says so.
+    // Nothing can leave before the balance has come.
     m_footer->confirmBtn()->setEnabled(false);
     m_tableView->reloadData();
+    load();
+    // After a transfer, this one's or another screen's, the balance is read afresh and nothing typed for it stays.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_terms.forget();
+            if (m_moneyTF)
+                m_moneyTF->clear();
+            m_footer->confirmBtn()->setEnabled(false);
+            m_tableView->reloadData();
+            load();
+        },
+        OwnChanges::ReadAfresh);
+}
+
+// Until the balance has come, its failure says so.
+void WithDrawViewController::load() {
     setLoadRequests({TradingApi::BalancePath}, [this] { requestBalance(); });
     requestBalance();
 }

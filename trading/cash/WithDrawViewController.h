@@ -47,6 +47,7 @@ protected:
     const UserAsset &userAsset() const { return m_terms.asset; }
 
 private:
+    void load();
     void requestBalance();
     void requestWithDraw();
 

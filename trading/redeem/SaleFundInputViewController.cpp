@@ -58,6 +58,24 @@ void SaleFundInputViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
     navigationItem()->setTitleView(m_titleView);
     m_tableView->reloadData();
+    load();
+    // After an order, this one's or another screen's, the shares held are read afresh and the shares typed go.
+    reloadOnChange(
+        ChangeNotice::Money | ChangeNotice::Session,
+        [this] {
+            m_saleFundMin = {};
+            m_shareKnown = false;
+            if (m_buyTF)
+                m_buyTF->clear();
+            m_tableView->reloadData();
+            liveCheck();
+            load();
+        },
+        OwnChanges::ReadAfresh);
+}
+
+// The shares held fill the form: until they have come, their failure says so.
+void SaleFundInputViewController::load() {
     setLoadRequests({TradingApi::FundSharePath}, [this] { checkFundShare(); });
     checkFundShare();
 }
@@ -93,8 +111,9 @@ void SaleFundInputViewController::processTask(NetTask *task) {
     if (task->ident == TradingApi::FundSharePath) {
         m_saleFundMin = Utils::objectWithDictionary<SaleFundMin>(QVariant(result));
         m_shareKnown = true;
-        if (TradeAmount::centsOf(m_saleFundMin.share) == 0)
-            m_viewFooter->sureButton()->setText(QStringLiteral("未持有该基金"));
+        m_viewFooter->sureButton()->setText(TradeAmount::centsOf(m_saleFundMin.share) == 0
+                                                ? QStringLiteral("未持有该基金")
+                                                : QStringLiteral("确认赎回"));
         m_viewFooter->tipLabel()->setText(m_saleFundMin.depict);
         m_tableView->reloadData();
         liveCheck();

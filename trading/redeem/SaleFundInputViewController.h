@@ -48,6 +48,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
+    void load();
     void checkFundShare();
     void sendSaleReqest(const QString &password);
     void allSaleEvent();

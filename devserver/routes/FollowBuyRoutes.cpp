@@ -9,6 +9,7 @@
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/InvestorPortfolios.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,21 +29,19 @@ constexpr qint64 MinimumCents = 100000;
 using Holding = DevTrade::FollowBuy::Holding;
 using Record = DevTrade::FollowBuy;
 
-// The user's portfolio as the user page shows it, each fund's part in basis points; the remainder of the rounding
-// goes to the largest. The cash fund charges no fee.
-QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
-    const QList<DevPeople::Holding> held = DevPeople::portfolio(world, userId);
-    qint64 total = 0;
-    for (const DevPeople::Holding &holding : held)
-        total += DevMoney::hundredths(holding.amount);
+// The user's portfolio as the user page shows it, each fund's part of its worth in basis points; the remainder of
+// the rounding goes to the first. The cash fund charges no fee.
+QList<Holding> portfolioOf(InvestorPortfolios &portfolios, const QString &userId) {
+    const std::optional<InvestorPortfolio> held = portfolios.of(userId);
+    if (!held)
+        return {};
+    const qint64 total = held->value();
     QList<Holding> holdings;
     qint64 given = 0;
-    for (const DevPeople::Holding &holding : held) {
-        const qint64 part =
-            total > 0 ? std::llround(DevMoney::hundredths(holding.amount) * 10000.0 / double(total)) : 0;
+    for (const InvestorPortfolio::Fund &fund : held->funds) {
+        const qint64 part = total > 0 ? std::llround(double(fund.value) * 10000.0 / double(total)) : 0;
         given += part;
-        holdings.append(
-            {holding.code, holding.name, part, holding.code == FundPrices::CashFund ? QString() : holding.feeRate});
+        holdings.append({fund.code, fund.name, part, fund.code == FundPrices::CashFund ? QString() : fund.feeRate});
     }
     if (!holdings.isEmpty())
         holdings[0].basisPoints += 10000 - given;
@@ -128,11 +127,12 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
 struct FollowBuys {
     DevWorld &world;
     std::shared_ptr<DevTrade::TradeBooks> books;
+    std::shared_ptr<InvestorPortfolios> portfolios;
 };
 
 Reply followablePortfolio(FollowBuys &paths, DevAccounts::Account &, const Request &request) {
     const QString owner = request.params.value(QStringLiteral("tuserId"));
-    const QList<Holding> holdings = portfolioOf(paths.world, owner);
+    const QList<Holding> holdings = portfolioOf(*paths.portfolios, owner);
     if (holdings.isEmpty())
         return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
     return Reply::success(portfolio(nameOf(paths.world, owner), holdings));
@@ -148,7 +148,7 @@ Reply followBuy(FollowBuys &paths, DevAccounts::Account &account, const Request 
     if (amount < MinimumCents)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
     const QString tuserId = request.params.value(QStringLiteral("vuserId"));
-    const QList<Holding> holdings = portfolioOf(paths.world, tuserId);
+    const QList<Holding> holdings = portfolioOf(*paths.portfolios, tuserId);
     if (holdings.isEmpty())
         return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
     // Numbered once it is stored.
@@ -195,8 +195,9 @@ const RouteTable::Trade<FollowBuys> Trades[] = {
 
 } // namespace
 
-void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const auto paths = std::make_shared<FollowBuys>(FollowBuys{world, books});
+void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books,
+                            const std::shared_ptr<InvestorPortfolios> &portfolios) {
+    const auto paths = std::make_shared<FollowBuys>(FollowBuys{world, books, portfolios});
     RouteTable::install(server, books->accounts(), paths, PrivatePaths);
     RouteTable::install(server, books->accounts(), paths, Trades);
 }

@@ -14,7 +14,9 @@
 #include "devserver/world/DevSearch.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/InvestorPortfolios.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -97,22 +99,25 @@ QJsonArray recommendedFunds(const DevHttp &server, const DevWorld &world, const 
     return shown;
 }
 
-// The investors whose portfolios the site recommends, with their rates and followers as their pages show them.
-QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, const QJsonArray &chosen) {
+// The investors whose portfolios the site recommends, with their portfolios' first days and rates and their
+// followers as their pages show them.
+QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, InvestorPortfolios &portfolios,
+                                 const QJsonArray &chosen) {
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString userId = field(choice, "userId");
-        const std::optional<DevPeople::Person> user = DevPeople::person(world, userId);
         QJsonObject shownUser =
-            with(person(server, userId, user),
+            with(person(server, world, userId),
                  {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
-                  {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
                   {QStringLiteral("followNum"),
                    PeopleWire::counts(DevPeople::counts(world, userId)).value(QLatin1String("fansCnt"))}});
-        if (user) {
-            shownUser.insert(QStringLiteral("monthRise"), user->monthRate);
-            shownUser.insert(QStringLiteral("totalRise"), user->totalRate);
+        if (const std::optional<InvestorPortfolio> portfolio = portfolios.of(userId)) {
+            const PeopleWire::Rates rates = PeopleWire::rates(portfolio);
+            shownUser.insert(QStringLiteral("createTime"),
+                             QString::number(TradingCalendar::startOf(portfolio->started)));
+            shownUser.insert(QStringLiteral("monthRise"), rates.month);
+            shownUser.insert(QStringLiteral("totalRise"), rates.total);
         }
         shown.append(shownUser);
     }
@@ -138,6 +143,7 @@ struct Home {
     DevWorld &world;
     std::shared_ptr<DevAccounts> accounts;
     DevFeeds feeds;
+    std::shared_ptr<InvestorPortfolios> portfolios;
 };
 
 DevHttp::Reply homePage(Home &home, const DevHttp::Request &request) {
@@ -151,7 +157,8 @@ DevHttp::Reply homePage(Home &home, const DevHttp::Request &request) {
         {QStringLiteral("banner"), banners(home.server, home.world, shown.value(QLatin1String("banners")).toArray())},
         {QStringLiteral("daren"), experts(home.server, home.world)},
         {QStringLiteral("recommendProgramme"),
-         recommendedProgrammes(home.server, home.world, shown.value(QLatin1String("programmes")).toArray())},
+         recommendedProgrammes(home.server, home.world, *home.portfolios,
+                               shown.value(QLatin1String("programmes")).toArray())},
         {QStringLiteral("recommendFund"),
          recommendedFunds(home.server, home.world, shown.value(QLatin1String("funds")).toArray())},
         {QStringLiteral("feed"), posts}});
@@ -183,6 +190,8 @@ const RouteTable::Open<Home> Answers[] = {
 
 } // namespace
 
-void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    RouteTable::install(server, std::make_shared<Home>(Home{server, world, accounts, DevFeeds(world)}), Answers);
+void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
+                       const std::shared_ptr<InvestorPortfolios> &portfolios) {
+    RouteTable::install(server, std::make_shared<Home>(Home{server, world, accounts, DevFeeds(world), portfolios}),
+                        Answers);
 }

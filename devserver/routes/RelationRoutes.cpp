@@ -12,6 +12,7 @@
 #include "devserver/world/DevMessages.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/InvestorPortfolios.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,14 +22,22 @@
 
 namespace {
 
-// A person of a list, with the viewer's relation to them.
-QJsonObject row(const DevHttp &server, const DevWorld &world, const DevPeople::Person &person, const QString &viewer) {
+struct Relations {
+    DevHttp &server;
+    DevWorld &world;
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+    std::shared_ptr<InvestorPortfolios> portfolios;
+};
+
+// A person of a list, with the viewer's relation to them and their portfolio's return.
+QJsonObject row(const Relations &relations, const DevPeople::Person &person, const QString &viewer) {
     return {{QStringLiteral("user_id"), person.id},
             {QStringLiteral("nickname"), person.nickname},
-            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), person.avatar)},
+            {QStringLiteral("headimgurl"), DevCatalogue::picture(relations.server.webPort(), person.avatar)},
             {QStringLiteral("level"), person.level},
-            {QStringLiteral("earn_rate"), person.totalRate},
-            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(world, viewer, person.id))}};
+            {QStringLiteral("earn_rate"), PeopleWire::rates(relations.portfolios->of(person.id)).total},
+            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(relations.world, viewer, person.id))}};
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
@@ -58,26 +67,20 @@ QJsonArray messages(const DevWorld &world, const QString &userId, const QString 
 
 // The featured experts with the viewer's relation to each, their rates as their pages show them and the latest
 // trade each of them posted.
-QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds &feeds, const QString &viewer) {
+QJsonArray experts(const Relations &relations, const QString &viewer) {
     QJsonArray all;
-    for (const DevPeople::Person &expert : DevPeople::experts(world)) {
-        QJsonObject shown = row(server, world, expert, viewer);
+    for (const DevPeople::Person &expert : DevPeople::experts(relations.world)) {
+        QJsonObject shown = row(relations, expert, viewer);
         shown.remove(QStringLiteral("earn_rate"));
-        shown.insert(QStringLiteral("total_profit_rate"), expert.totalRate);
-        shown.insert(QStringLiteral("month_rise_rate"), expert.monthRate);
-        const std::optional<DevFeeds::Trade> trade = feeds.lastTrade(expert.id);
+        const PeopleWire::Rates rates = PeopleWire::rates(relations.portfolios->of(expert.id));
+        shown.insert(QStringLiteral("total_profit_rate"), rates.total);
+        shown.insert(QStringLiteral("month_rise_rate"), rates.month);
+        const std::optional<DevFeeds::Trade> trade = relations.feeds.lastTrade(expert.id);
         shown.insert(QStringLiteral("last_op"), trade ? FeedWire::lastTrade(*trade) : QJsonObject());
         all.append(shown);
     }
     return all;
 }
-
-struct Relations {
-    DevHttp &server;
-    DevWorld &world;
-    std::shared_ptr<DevAccounts> accounts;
-    DevFeeds feeds;
-};
 
 // The followed or the fans of `owner`, as the world's follows hold them.
 DevHttp::Reply people(const Relations &relations, const DevHttp::Request &request, const QString &owner, bool fans) {
@@ -86,7 +89,7 @@ DevHttp::Reply people(const Relations &relations, const DevHttp::Request &reques
     const QString viewer = request.params.value(QStringLiteral("userId"));
     QJsonArray all;
     for (const DevPeople::Person &person : DevPeople::related(relations.world, owner, fans))
-        all.append(row(relations.server, relations.world, person, viewer));
+        all.append(row(relations, person, viewer));
     return page(request, all);
 }
 
@@ -137,7 +140,7 @@ DevHttp::Reply featuredExperts(Relations &relations, const DevHttp::Request &req
     const QString viewer = request.params.value(QStringLiteral("userId"));
     if (!viewer.isEmpty() && !SignedIn::account(*relations.accounts, request))
         return SignedIn::refusal();
-    return DevHttp::Reply::success(experts(relations.server, relations.world, relations.feeds, viewer));
+    return DevHttp::Reply::success(experts(relations, viewer));
 }
 
 DevHttp::Reply messageList(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
@@ -162,8 +165,9 @@ const RouteTable::Open<Relations> OpenPaths[] = {
 
 } // namespace
 
-void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto relations = std::make_shared<Relations>(Relations{server, world, accounts, DevFeeds(world)});
+void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
+                           const std::shared_ptr<InvestorPortfolios> &portfolios) {
+    const auto relations = std::make_shared<Relations>(Relations{server, world, accounts, DevFeeds(world), portfolios});
     RouteTable::install(server, accounts, relations, PrivatePaths);
     RouteTable::install(server, relations, OpenPaths);
 }

@@ -29,6 +29,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPeers.h"
 #include "devserver/world/FundSummaries.h"
+#include "devserver/world/InvestorPortfolios.h"
 
 #include <memory>
 
@@ -41,21 +42,24 @@ std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     const auto books = std::make_shared<DevTrade::TradeBooks>(accounts, std::make_shared<ProgrammeOrders>(world));
     installAccountRoutes(server, accounts);
     installAssetRoutes(server, books);
-    installFollowBuyRoutes(server, world, books);
+    // The investors' portfolios are read once for each state of the series and day of the clock, whichever page
+    // shows them first, so the user pages, the lists, the home tab and the follow-buy show one computation.
+    const auto portfolios = std::make_shared<InvestorPortfolios>(world);
+    installFollowBuyRoutes(server, world, books, portfolios);
     // The funds' histories summed up once for each state of their series, whichever page shows them first.
     const auto summaries = std::make_shared<FundSummaries>(world);
     const auto peers = std::make_shared<FundPeers>(world, summaries);
     installFundListRoutes(server, world, summaries);
     installRecordRoutes(server, books);
     installTradeRoutes(server, books);
-    installHomeRoutes(server, world, accounts);
+    installHomeRoutes(server, world, accounts, portfolios);
     installFundPageRoutes(server, world, accounts, peers);
     installWatchListRoutes(server, world, accounts);
     installProgrammeRoutes(server, world, books);
     installCommunityRoutes(server, world, accounts);
     installEditorRoutes(server, world, accounts);
-    installUserPageRoutes(server, world, accounts);
-    installRelationRoutes(server, world, accounts);
+    installUserPageRoutes(server, world, accounts, portfolios);
+    installRelationRoutes(server, world, accounts, portfolios);
     installDetailRoutes(server, world, accounts);
     installReferenceRoutes(server, world);
     installFeedPage(server, world);

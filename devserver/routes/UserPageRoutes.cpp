@@ -11,10 +11,10 @@
 #include "devserver/world/DevQuestions.h"
 #include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/InvestorPortfolios.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <memory>
 #include <utility>
@@ -26,10 +26,12 @@ using Reply = DevHttp::Reply;
 
 class UserPages {
 public:
-    UserPages(DevWorld &world, const DevHttp &server, std::shared_ptr<DevAccounts> accounts)
+    UserPages(DevWorld &world, const DevHttp &server, std::shared_ptr<DevAccounts> accounts,
+              std::shared_ptr<InvestorPortfolios> portfolios)
         : m_world(world)
         , m_server(server)
-        , m_accounts(std::move(accounts)) {}
+        , m_accounts(std::move(accounts))
+        , m_portfolios(std::move(portfolios)) {}
 
     DevWorld &world() const { return m_world; }
     DevAccounts &accounts() const { return *m_accounts; }
@@ -47,6 +49,7 @@ public:
         const DevPeople::Person person = DevPeople::person(m_world, user).value_or(DevPeople::Person());
         const QJsonObject counts = PeopleWire::counts(DevPeople::counts(m_world, user));
         const bool own = viewer == user;
+        const PeopleWire::Rates rates = PeopleWire::rates(m_portfolios->of(user));
         return {{QStringLiteral("nickname"), person.nickname},
                 {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), person.avatar)},
                 {QStringLiteral("sex"), person.sex},
@@ -58,65 +61,30 @@ public:
                 {QStringLiteral("optionalCnt"), QString::number(DevWatchLists::count(m_world, user))},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
                 {QStringLiteral("level"), person.level},
-                {QStringLiteral("TotalProfitRate"), person.totalRate},
-                {QStringLiteral("TotalHs300Rate"), person.hs300Rate}};
+                {QStringLiteral("TotalProfitRate"), rates.total},
+                {QStringLiteral("TotalHs300Rate"), rates.index}};
     }
 
     QJsonObject holdings(const QString &user) const {
-        const QList<DevPeople::Holding> held = DevPeople::portfolio(m_world, user);
+        const std::optional<InvestorPortfolio> portfolio = m_portfolios->of(user);
         // An investor without a portfolio has nothing to show.
-        if (held.isEmpty())
+        if (!portfolio)
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
-        // The rates the home tab and the user's profile show; the portfolio's line ends on the total.
-        const std::optional<DevPeople::Person> rates = DevPeople::person(m_world, user);
-        const QString totalRate = rates ? rates->totalRate : QString();
-        const double lineEnd = totalRate.toDouble();
-        QJsonArray hs300;
-        QJsonArray own;
-        for (int day = 0; day < 30; ++day) {
-            const QString date = QStringLiteral("11-%1").arg(day + 1, 2, 10, QLatin1Char('0'));
-            hs300.append(QJsonObject{{QStringLiteral("Date"), date},
-                                     {QStringLiteral("hspoint"), QString::number(day * 0.15 - 1.2, 'f', 2)},
-                                     {QStringLiteral("Close"), QString::number(3900 + day * 6)}});
-            // The portfolio's own series is two days shorter.
-            if (day < 28)
-                own.append(
-                    QJsonObject{{QStringLiteral("Date"), date},
-                                {QStringLiteral("point"), QString::number(day * (lineEnd + 0.8) / 27 - 0.8, 'f', 2)}});
-        }
-        double total = 0;
-        for (const DevPeople::Holding &holding : held)
-            total += holding.amount.toDouble();
-        // A part reads without the zeros that end it: "40", "33.3".
-        static const QRegularExpression trailingZeros(QStringLiteral("\\.?0+$"));
-        QJsonArray funds;
-        for (const DevPeople::Holding &holding : held) {
-            funds.append(
-                QJsonObject{{QStringLiteral("fund_name"), holding.name},
-                            {QStringLiteral("fund_code"), holding.code},
-                            {QStringLiteral("amount"), holding.amount},
-                            {QStringLiteral("hold_rate"),
-                             QString::number(holding.amount.toDouble() * 100 / total, 'f', 2).remove(trailingZeros)},
-                            {QStringLiteral("fund_last_profit"), holding.lastProfit},
-                            {QStringLiteral("fund_money_type"), holding.moneyType}});
-        }
+        QJsonObject shown = PeopleWire::portfolio(*portfolio);
         // A plan that was wound up stays listed, without a fund page.
+        QJsonArray funds = shown.value(QLatin1String("fund_list")).toArray();
         funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
                                  {QStringLiteral("fund_code"), QStringLiteral("--")},
                                  {QStringLiteral("amount"), QStringLiteral("0")},
                                  {QStringLiteral("hold_rate"), QStringLiteral("0")},
                                  {QStringLiteral("fund_last_profit"), QStringLiteral("0")},
                                  {QStringLiteral("fund_money_type"), QStringLiteral("-1")}});
-        return {{QStringLiteral("first_time"), QStringLiteral("1735660800")},
-                {QStringLiteral("count_profit"), totalRate},
-                {QStringLiteral("last_profit"), QStringLiteral("1288.6")},
-                {QStringLiteral("month_profit"), rates ? QJsonValue(rates->monthRate) : QJsonValue::Undefined},
-                {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
-                {QStringLiteral("last_time"), QStringLiteral("1765400000")},
-                {QStringLiteral("unread"), user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0")},
-                {QStringLiteral("fund_list"), funds},
-                {QStringLiteral("hs300"), hs300},
-                {QStringLiteral("profit_rise_rate"), own}};
+        shown.insert(QStringLiteral("fund_list"), funds);
+        // The latest change of its funds, and how many of them the viewer has not seen.
+        shown.insert(QStringLiteral("last_time"), QStringLiteral("1765400000"));
+        shown.insert(QStringLiteral("unread"),
+                     user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0"));
+        return shown;
     }
 
     // Newest first.
@@ -150,6 +118,7 @@ private:
     // Pictures are addressed on the server's web port, known once it started.
     const DevHttp &m_server;
     std::shared_ptr<DevAccounts> m_accounts;
+    std::shared_ptr<InvestorPortfolios> m_portfolios;
 };
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
@@ -245,8 +214,9 @@ const RouteTable::Private<UserPages> PrivatePaths[] = {
 
 } // namespace
 
-void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto pages = std::make_shared<UserPages>(world, server, accounts);
+void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
+                           const std::shared_ptr<InvestorPortfolios> &portfolios) {
+    const auto pages = std::make_shared<UserPages>(world, server, accounts, portfolios);
     RouteTable::install(server, pages, OpenPaths);
     RouteTable::install(server, accounts, pages, PrivatePaths);
 }

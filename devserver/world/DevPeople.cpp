@@ -1,5 +1,6 @@
 #include "devserver/world/DevPeople.h"
 
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
@@ -8,9 +9,13 @@ using JsonField::field;
 namespace {
 
 DevPeople::Person personOf(const QJsonObject &row) {
-    return {field(row, "id"),         field(row, "nickname"),   field(row, "avatar"),
-            field(row, "sign"),       field(row, "sex"),        field(row, "level"),
-            field(row, "total_rate"), field(row, "month_rate"), field(row, "hs300_rate")};
+    return {field(row, "id"),
+            field(row, "nickname"),
+            field(row, "avatar"),
+            field(row, "sign"),
+            field(row, "sex"),
+            field(row, "level"),
+            QDate::fromString(field(row, "portfolio_start"), Qt::ISODate)};
 }
 
 QList<DevPeople::Person> peopleOf(const QList<QJsonObject> &rows) {
@@ -38,14 +43,14 @@ QList<DevPeople::Person> DevPeople::suggested(const DevWorld &world) {
 
 QList<DevPeople::Holding> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
     const QList<QJsonObject> rows =
-        world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, portfolios.last_profit, funds.name, "
-                                  "funds.money_type, funds.fee_rate FROM portfolios JOIN funds ON funds.code = "
-                                  "portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
+        world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, funds.name, funds.money_type, "
+                                  "funds.fee_rate FROM portfolios JOIN funds ON funds.code = portfolios.code WHERE "
+                                  "user_id = ? ORDER BY portfolios.seq"),
                    {userId});
     QList<Holding> holdings;
     holdings.reserve(rows.size());
     for (const QJsonObject &row : rows)
-        holdings.append({field(row, "code"), field(row, "name"), field(row, "amount"), field(row, "last_profit"),
+        holdings.append({field(row, "code"), field(row, "name"), DevMoney::hundredths(field(row, "amount")),
                          field(row, "money_type"), field(row, "fee_rate")});
     return holdings;
 }

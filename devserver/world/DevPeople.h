@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@ class DevWorld;
 // The people of the development world and who follows whom.
 namespace DevPeople {
 
-// A user of the world; the rates are percentages as their page writes them.
+// A user of the world.
 struct Person {
     QString id;
     QString nickname;
@@ -20,9 +21,8 @@ struct Person {
     QString sign;
     QString sex;
     QString level;
-    QString totalRate;
-    QString monthRate;
-    QString hs300Rate;
+    // The trading day the user's portfolio was bought on; none for a user without one.
+    QDate portfolioStart;
 };
 
 // Nothing for a user the world does not hold.
@@ -30,13 +30,12 @@ std::optional<Person> person(const DevWorld &world, const QString &userId);
 // The experts, and the users the world suggests to a newcomer, in the order of their ids.
 QList<Person> experts(const DevWorld &world);
 QList<Person> suggested(const DevWorld &world);
-// A fund a user's page shows them holding: its amount and last profit as the page writes them, with the fund's name,
-// money type and fee.
+// A fund of a user's portfolio: the money it was bought with on the portfolio's first day, in cents, with the fund's
+// name, money type and fee.
 struct Holding {
     QString code;
     QString name;
-    QString amount;
-    QString lastProfit;
+    qint64 amount = 0;
     QString moneyType;
     QString feeRate;
 };

@@ -5,6 +5,7 @@
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevProgrammes.h"
 #include "devserver/world/FundSeries.h"
+#include "devserver/world/IndexSeries.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 #include "devserver/world/WorldSchema.h"
@@ -95,8 +96,6 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
     if (!dataDir.isEmpty())
         file = QDir(dataDir).filePath(QStringLiteral("world.sqlite"));
     open(file);
-    if (!dataDir.isEmpty())
-        renewRequestKeys();
     if (!dataDir.isEmpty() && !isOfThisLayout()) {
         // Read as this layout, its rows would say what they never meant; it stays beside the new one.
         m_statements.clear();
@@ -136,13 +135,6 @@ void DevWorld::open(const QString &file) {
     if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         qFatal("cannot open the development world in %s", qPrintable(file));
-}
-
-void DevWorld::renewRequestKeys() {
-    if (text(QStringLiteral("PRAGMA user_version")).toInt() != WorldSchema::KeysOtherwise)
-        return;
-    command("DROP TABLE IF EXISTS request_keys");
-    exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
 }
 
 bool DevWorld::isOfThisLayout() const {
@@ -332,6 +324,7 @@ void DevWorld::keepUp() {
     transaction([&] {
         for (const QJsonObject &fund : rows(QStringLiteral("SELECT code FROM funds")))
             FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
+        IndexSeries::bringTo(*this, lastDay);
     });
     m_pricedThrough = lastDay;
     ++m_seriesGeneration;
@@ -393,11 +386,10 @@ void DevWorld::seed() {
 
     for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
         const QJsonObject user = value.toObject();
-        exec(QStringLiteral("INSERT INTO users(id, nickname, avatar, sign, sex, level, total_rate, month_rate, "
-                            "hs300_rate, expert, suggested) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        exec(QStringLiteral("INSERT INTO users(id, nickname, avatar, sign, sex, level, expert, suggested) VALUES (?, "
+                            "?, ?, ?, ?, ?, ?, ?)"),
              {field(user, "id"), field(user, "nickname"), field(user, "avatar"), field(user, "sign"),
               field(user, "sex", QStringLiteral("0")), field(user, "level", QStringLiteral("1")),
-              field(user, "totalRate"), field(user, "monthRate"), field(user, "hs300Rate"),
               user.value(QLatin1String("expert")).toBool(), user.value(QLatin1String("suggested")).toBool()});
     }
     for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
@@ -413,6 +405,8 @@ void DevWorld::seed() {
     }
     for (const QJsonValue &value : world.value(QLatin1String("funds")).toArray())
         addFund(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("indices")).toArray())
+        IndexSeries::seed(*this, value.toObject(), TradingCalendar::lastPricedDay(now()));
     for (const QJsonValue &value : world.value(QLatin1String("programmes")).toArray())
         addProgramme(value.toObject());
     DevProgrammes::addGenerated(*this);
@@ -428,15 +422,20 @@ void DevWorld::seed() {
             exec(QStringLiteral("INSERT INTO watch_programmes(user_id, programme, position) VALUES (?, ?, ?)"),
                  {it.key(), id.toString(), ++position});
     }
+    // Each portfolio bought the given number of trading days before the funds' last day, as their series are.
     const QJsonObject portfolios = world.value(QLatin1String("portfolios")).toObject();
     for (auto it = portfolios.begin(); it != portfolios.end(); ++it) {
+        const QJsonObject portfolio = it.value().toObject();
+        QDate start = TradingCalendar::lastPricedDay(now());
+        for (qint64 back = JsonField::integer(portfolio, "tradingDaysHeld"); back > 0; --back)
+            start = TradingCalendar::previous(start);
+        exec(QStringLiteral("UPDATE users SET portfolio_start = ? WHERE id = ?"),
+             {start.toString(Qt::ISODate), it.key()});
         int position = 0;
-        for (const QJsonValue &value : it.value().toArray()) {
+        for (const QJsonValue &value : portfolio.value(QLatin1String("funds")).toArray()) {
             const QJsonObject holding = value.toObject();
-            exec(
-                QStringLiteral(
-                    "INSERT INTO portfolios(user_id, code, seq, amount, last_profit) VALUES (?, ?, ?, ?, ?)"),
-                {it.key(), field(holding, "code"), ++position, field(holding, "amount"), field(holding, "lastProfit")});
+            exec(QStringLiteral("INSERT INTO portfolios(user_id, code, seq, amount) VALUES (?, ?, ?, ?)"),
+                 {it.key(), field(holding, "code"), ++position, field(holding, "amount")});
         }
     }
     for (const QJsonValue &value : world.value(QLatin1String("posts")).toArray())

@@ -95,8 +95,6 @@ public:
 
 private:
     void open(const QString &file);
-    // Brings a world kept with the request keys of the layout before to this one's.
-    void renewRequestKeys();
     // Whether the world was made with this server's tables, or is new.
     bool isOfThisLayout() const;
     void createSchema();

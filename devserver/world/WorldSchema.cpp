@@ -5,8 +5,7 @@ const char *const WorldSchema::Tables = R"(
 CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',
     sign TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '0', level TEXT NOT NULL DEFAULT '1',
-    total_rate TEXT NOT NULL DEFAULT '', month_rate TEXT NOT NULL DEFAULT '', hs300_rate TEXT NOT NULL DEFAULT '',
-    expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
+    portfolio_start TEXT NOT NULL DEFAULT '', expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, created INTEGER NOT NULL,
     PRIMARY KEY(follower, followee));
 CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL, sex TEXT NOT NULL DEFAULT '1',
@@ -33,7 +32,11 @@ CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net 
     WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 REAL NOT NULL,
     wan REAL NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
--- Programmes and the funds they hold; watch lists; the portfolios investors' pages show.
+-- A market index's daily closes, against which funds and portfolios are measured.
+CREATE TABLE IF NOT EXISTS index_closes(code TEXT NOT NULL, day TEXT NOT NULL, close REAL NOT NULL,
+    PRIMARY KEY(code, day)) WITHOUT ROWID;
+-- Programmes and the funds they hold; watch lists; the portfolios investors' pages show, each bought with its
+-- amounts on its investor's portfolio_start.
 CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
     introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',
     risk_level INTEGER NOT NULL DEFAULT 1, year_rate REAL NOT NULL DEFAULT 0, drawdown REAL NOT NULL DEFAULT 0,
@@ -46,7 +49,7 @@ CREATE TABLE IF NOT EXISTS watch_funds(user_id TEXT NOT NULL, code TEXT NOT NULL
 CREATE TABLE IF NOT EXISTS watch_programmes(user_id TEXT NOT NULL, programme TEXT NOT NULL,
     position INTEGER NOT NULL, PRIMARY KEY(user_id, programme));
 CREATE TABLE IF NOT EXISTS portfolios(user_id TEXT NOT NULL, code TEXT NOT NULL, seq INTEGER NOT NULL,
-    amount TEXT NOT NULL, last_profit TEXT NOT NULL, PRIMARY KEY(user_id, code));
+    amount TEXT NOT NULL, PRIMARY KEY(user_id, code));
 -- Posts, the funds they are about, comments, praise and questions.
 CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, created INTEGER NOT NULL,
     title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '0',

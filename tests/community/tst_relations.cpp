@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/WorldSession.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ FancersViewController *fansList(const QString &action, const QString &destId = Q
     if (!destId.isEmpty())
         screen->passDic().insert("destId", destId);
     return screen;
+}
+
+// The return of `user`'s portfolio as the user's own page has it, with two decimals as the lists show it.
+QString portfolioRate(DevServer &server, const QString &user, const char *key = "count_profit") {
+    const QJsonValue held = WorldSession::resultOf(server, "GET", "account/GetUserHoldFund", {{"userId", user}});
+    return QString::number(held[key].toString().toDouble(), 'f', 2);
 }
 
 FancersTableViewCell *fanCell(FancersViewController *screen, int row) {
@@ -222,8 +229,8 @@ private Q_SLOTS:
     }
 
     void ownRowHasNoFollowButtonAndTagShowsTheRate() {
-        // Fans with a positive, a negative and no total rate.
-        for (const char *fan : {"30001", "30002", "30003"})
+        // Fans with the returns of their portfolios, and one without a portfolio.
+        for (const char *fan : {"30001", "30003", "2004"})
             DevPeople::follow(m_fixture->server->world(), fan, "30004", true);
         auto *screen = fansList("hisFancers", "30004");
         m_fixture->push(screen);
@@ -240,9 +247,10 @@ private Q_SLOTS:
         QVERIFY(fanCell(screen, own)->isFollowBtn()->isHidden());
         QVERIFY(!fanCell(screen, rowOf("30001"))->isFollowBtn()->isHidden());
         QVERIFY(fanCell(screen, rowOf("30001"))->fundCodeLB()->isHidden());
-        QCOMPARE(fanCell(screen, rowOf("30001"))->totalProfitLB()->text(), QString("总收益:8.50%"));
-        QCOMPARE(fanCell(screen, rowOf("30002"))->totalProfitLB()->text(), QString("总收益:-3.21%"));
-        QCOMPARE(fanCell(screen, rowOf("30003"))->totalProfitLB()->text(), QString("总收益:0.00%"));
+        for (const char *fan : {"30001", "30003"})
+            QCOMPARE(fanCell(screen, rowOf(fan))->totalProfitLB()->text(),
+                     QString("总收益:%1%").arg(portfolioRate(*m_fixture->server, fan)));
+        QCOMPARE(fanCell(screen, rowOf("2004"))->totalProfitLB()->text(), QString("总收益:0.00%"));
         renderToPng(m_fixture->window.get(), "fans_list");
     }
 
@@ -374,8 +382,9 @@ private Q_SLOTS:
             return qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
         };
         // The rates the follow lists and the user's page show, and the latest trade the expert posted.
-        QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益18.62%"));
-        QCOMPARE(cell(0)->monthProfitLabel()->text(), QString("月收益2.37%"));
+        QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益%1%").arg(portfolioRate(*m_fixture->server, "2001")));
+        QCOMPARE(cell(0)->monthProfitLabel()->text(),
+                 QString("月收益%1%").arg(portfolioRate(*m_fixture->server, "2001", "month_profit")));
         QCOMPARE(cell(0)->amountLB()->text(), QString("20,000.00"));
         QVERIFY(seenText(cell(0)->fundNameLB()->text()).contains("(960004)"));
         QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 13:30"));

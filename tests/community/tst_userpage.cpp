@@ -14,6 +14,8 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
@@ -22,6 +24,7 @@
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WorldSession.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -81,11 +84,18 @@ private Q_SLOTS:
         QVERIFY(!m_fixture->requests("userqa/getlist").first().params.contains("userAuthStr"));
         QCOMPARE(m_fixture->requests("account/OtherUserInfo").first().params.value("destId"), QString("30001"));
 
-        // 30 index points and 28 own points: both lines take 28, the labels the first and the 28th day.
-        QCOMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 0).size(), 28);
-        QCOMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 1).size(), 28);
-        QCOMPARE(page->holdings().subScriptForTrendChartViewAtIndex(nullptr, 27), QString("11-28"));
-        QCOMPARE(page->holdings().titleValueForTrendChartViewAtIndex(nullptr, 1), QString("3.150000"));
+        // The world's portfolio: each legend is where its line ends, on the world's yesterday.
+        UserHoldings &holdings = page->holdings();
+        const QStringList own = holdings.arrayForTrendChartViewAtIndex(nullptr, 0);
+        const QStringList index = holdings.arrayForTrendChartViewAtIndex(nullptr, 1);
+        QVERIFY(own.size() > 20);
+        QCOMPARE(index.size(), own.size());
+        QCOMPARE(holdings.titleValueForTrendChartViewAtIndex(nullptr, 0),
+                 QString::asprintf("%f", own.last().toDouble()));
+        QCOMPARE(holdings.titleValueForTrendChartViewAtIndex(nullptr, 1),
+                 QString::asprintf("%f", index.last().toDouble()));
+        const QDate yesterday = TradingCalendar::dayOf(m_fixture->server->world().now()).addDays(-1);
+        QCOMPARE(holdings.subScriptForTrendChartViewAtIndex(nullptr, int(own.size()) - 1), yesterday.toString("MM-dd"));
         QVERIFY(page->followView()->isVisible());
         QCOMPARE(page->myTableView()->numberOfRowsInSection(3), 4);
         renderToPng(m_fixture->window.get(), "userpage_holdings");
@@ -95,7 +105,9 @@ private Q_SLOTS:
         QCOMPARE(widgetsAddedByReloads(page), 0);
         auto *fund = qobject_cast<AttentionHolderTableViewCell_x *>(page->myTableView()->cellForRow({3, 0}));
         QVERIFY(fund);
-        QCOMPARE(fund->holdRationLB()->text(), QString("40%"));
+        const QJsonValue held =
+            WorldSession::resultOf(*m_fixture->server, "GET", "account/GetUserHoldFund", {{"userId", "30001"}});
+        QCOMPARE(fund->holdRationLB()->text(), held["fund_list"][0]["hold_rate"].toString() + u'%');
         // An entry without a fund page opens nothing; a fund opens its page with its kind.
         page->didSelectRow(page->myTableView(), {3, 3});
         QCOMPARE(m_fixture->top(), page);
@@ -120,6 +132,28 @@ private Q_SLOTS:
                  QVariant("30001"));
         QCOMPARE(page->holdings().info().unread, QString("0"));
         QCOMPARE(CommunityScreenFixture::eventIds().count("clickAlterHouldShareInAtten"), 1);
+    }
+
+    // Lines of unequal lengths in a reply: both take the shorter, the labels from its first and last day.
+    void linesOfUnequalLengthsTakeTheShorter() {
+        QJsonArray index;
+        QJsonArray own;
+        for (int day = 0; day < 30; ++day) {
+            const QString date = QStringLiteral("11-%1").arg(day + 1, 2, 10, QLatin1Char('0'));
+            index.append(QJsonObject{{"Date", date}, {"hspoint", "1.00"}});
+            if (day < 28)
+                own.append(QJsonObject{{"Date", date}, {"point", "2.00"}});
+        }
+        m_fixture->server->script("account/GetUserHoldFund",
+                                  DevServer::Reply::success(QJsonObject{{"first_time", "1735660800"},
+                                                                        {"hs300", index},
+                                                                        {"profit_rise_rate", own},
+                                                                        {"fund_list", QJsonArray()}}));
+        AttentionUserViewController *page = open("30001", {{"segSelectIndex", "holdShare"}});
+        WAIT_COMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 0).size(), 28);
+        QCOMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 1).size(), 28);
+        QCOMPARE(page->holdings().subScriptForTrendChartViewAtIndex(nullptr, 0), QString("11-01"));
+        QCOMPARE(page->holdings().subScriptForTrendChartViewAtIndex(nullptr, 27), QString("11-28"));
     }
 
     void portfolioWithoutStartShowsNoRowsYetTheBarFollowsTheFunds() {

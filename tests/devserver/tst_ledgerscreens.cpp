@@ -96,19 +96,19 @@ void TestLedgerScreens::followBuyIsFundOrders() {
     for (const BuyProFundModel &row : rows)
         shown.append(row.fund_code + u' ' + row.amount + u' ' + row.status_name);
     QCOMPARE(shown,
-             QStringList({"510301 400.00 确认中", "520101 333.30 确认中", "000000 266.70 已在zev中,不重复买入"}));
+             QStringList({"510301 369.10 确认中", "520101 377.90 确认中", "000000 253.00 已在zev中,不重复买入"}));
 
     const QList<DealItemModel> listed = deals(0);
     QVERIFY(listed.size() >= 2);
     QCOMPARE(listed.at(0).fundName + u' ' + listed.at(0).amount + u' ' + listed.at(0).isFinish,
-             QString("星桥科技先锋 333.30 0"));
+             QString("星桥科技先锋 377.90 0"));
     QCOMPARE(listed.at(1).fundName + u' ' + listed.at(1).amount + u' ' + listed.at(1).isFinish,
-             QString("青屿纯债A 400.00 0"));
+             QString("青屿纯债A 369.10 0"));
 
     const Screens::RealAccount after = realAccount();
     renderToPng(m_fixture->window.get(), "ledger-real-account-after-follow-buy");
-    QCOMPARE(after.cash, before.cash - 73330);
-    QCOMPARE(after.pending, before.pending + 73330);
+    QCOMPARE(after.cash, before.cash - 74700);
+    QCOMPARE(after.pending, before.pending + 74700);
     QCOMPARE(after.total, before.total);
 }
 

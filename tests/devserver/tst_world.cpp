@@ -1131,33 +1131,6 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("world.sqlite.old"))));
     }
 
-    // A world kept by the server before this one differs from it only in how it keeps request keys: it keeps all
-    // else, and its keys begin anew in the table of this one.
-    void aWorldOfTheLayoutBeforeKeepsAllButItsKeys() {
-        QTemporaryDir folder;
-        {
-            DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            Session::signIn(server).post(QStringLiteral("relate/follow"),
-                                         {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
-            DevWorld &world = server.world();
-            QVERIFY(world.exec(QStringLiteral("DROP TABLE request_keys")) >= 0);
-            QVERIFY(world.exec(QStringLiteral(
-                        "CREATE TABLE request_keys(user_id TEXT NOT NULL, path TEXT NOT NULL, request_key TEXT NOT "
-                        "NULL, created INTEGER NOT NULL, status INTEGER NOT NULL, content_type TEXT NOT NULL, body "
-                        "TEXT NOT NULL, PRIMARY KEY(user_id, path, request_key))")) >= 0);
-            QVERIFY(world.exec(QStringLiteral("PRAGMA user_version = 5")) >= 0);
-        }
-        DevServer again(QStringLiteral(":/fixtures"), folder.path());
-        QCOMPARE(follows(again), QString("2"));
-        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("world.sqlite.old"))));
-        QCOMPARE(Session::signIn(again).post(QStringLiteral("relate/unfollow"),
-                                             {{QStringLiteral("fuserId"), QStringLiteral("2002")},
-                                              {DevServer::RequestKeyField, QStringLiteral("k1")}}),
-                 QString("100 取消关注成功"));
-        QCOMPARE(again.world().text(QStringLiteral("SELECT count(*) FROM request_keys WHERE request_key = 'k1'")),
-                 QString("1"));
-    }
-
     // What one test changed or scripted is gone for the next.
     void aFailedStepLeavesTheWorldAsItWas_data() {
         QTest::addColumn<QString>("failure");

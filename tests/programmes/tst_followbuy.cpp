@@ -152,10 +152,10 @@ void TestFollowBuy::entrySplitsTheAmount() {
     QStringList amounts;
     for (const BuyProFundModel &fund : entry->funds())
         amounts.append(fund.amount);
-    QCOMPARE(amounts, QStringList({"400.00", "333.30", "266.70"}));
+    QCOMPARE(amounts, QStringList({"378.00", "366.50", "255.50"}));
     auto *row = qobject_cast<BuyProFundListCell *>(entry->tableView()->cellForRow({1, 1}));
     QVERIFY(row);
-    QCOMPARE(row->amountLabel->text(), QString("333.30"));
+    QCOMPARE(row->amountLabel->text(), QString("366.50"));
     QCOMPARE(row->amoutRateLabel->text(), QString("1.20%"));
     QCOMPARE(qobject_cast<BuyProFundListCell *>(entry->tableView()->cellForRow({1, 2}))->amoutRateLabel->text(),
              QString("--"));
@@ -164,14 +164,14 @@ void TestFollowBuy::entrySplitsTheAmount() {
     // Below the minimum again: the last split stays.
     QTest::keyClick(entry->buyTF(), Qt::Key_Backspace);
     QVERIFY(!next->isEnabled());
-    QCOMPARE(entry->funds().first().amount, QString("400.00"));
+    QCOMPARE(entry->funds().first().amount, QString("378.00"));
     QTest::keyClicks(entry->buyTF(), "0.5");
     next->click();
     auto *commit = qobject_cast<BuyProCommitOrderViewController *>(m_fixture->top());
     QVERIFY(commit);
     QCOMPARE(commit->passDic().value("price").toString(), QString("1000.50"));
-    // The cash fund's part (26.67 %) is not charged again from the cash account.
-    QCOMPARE(commit->passDic().value("ppAmount").toString(), QString("733.67"));
+    // The cash fund's part (25.55 %) is not charged again from the cash account.
+    QCOMPARE(commit->passDic().value("ppAmount").toString(), QString("744.88"));
     QCOMPARE(commit->passDic().value("code").toString(), QString("000000"));
     QCOMPARE(commit->passDic().value("vuserId").toString(), QString("30001"));
     QCOMPARE(commit->passDic().value("step").toString(), QString("0"));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devserver/world/InvestorPortfolio.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class DevWorld;
+
+// The investors' portfolios as the world's series and its clock make them, each read once for each state of the
+// series (DevWorld::seriesGeneration()) and each day of the clock, whichever page shows it first, against the CSI 300:
+// the user pages, the lists of people, the experts, the home tab and the follow-buy show one computation. Safe to use
+// from any thread.
+class InvestorPortfolios {
+public:
+    explicit InvestorPortfolios(const DevWorld &world)
+        : m_world(world) {}
+
+    // The user's portfolio as yesterday ended by the world's clock; nothing for a user without one.
+    std::optional<InvestorPortfolio> of(const QString &userId);
+
+private:
+    // What the portfolios are read from, as the world's series stand.
+    struct Series;
+
+    const DevWorld &m_world;
+    std::mutex m_mutex;
+    quint64 m_generation = 0;
+    QDate m_day;
+    std::shared_ptr<const Series> m_series;
+    QHash<QString, InvestorPortfolio> m_read;
+};

@@ -2,6 +2,7 @@
 
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundSeries.h"
+#include "devserver/world/IndexSeries.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -13,9 +14,6 @@
 namespace {
 
 using JsonField::field;
-
-// The CSI 300's seed; a fund's peers take its type's.
-constexpr quint32 IndexSeed = 300;
 
 QString percent(double value) {
     return QString::number(value, 'f', 2);
@@ -139,18 +137,23 @@ QList<FundHistory::TrendDay> FundHistory::profitTrend(int months) const {
     const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
     const double peerMove = DevWorld::dailyMove(type) * 0.75;
+    // The CSI 300 as the world keeps it, measured from the chart's first day as the fund is.
+    const QMap<QDate, qint64> closes =
+        IndexSeries::closes(m_world, IndexSeries::Csi300, chart.isEmpty() ? QDate() : chart.first().day);
     QList<TrendDay> days;
     double base = 0;
-    double index = 1;
+    double indexBase = 0;
     double peers = 1;
     for (const NetDay &day : chart) {
+        const double close = double(closes.value(day.day));
         if (days.isEmpty()) {
             base = day.net;
+            indexBase = close;
         } else {
-            index *= 1 + FundSeries::dayStep(IndexSeed, day.day, 0.012);
             peers *= 1 + FundSeries::dayStep(peerSeed, day.day, peerMove);
         }
-        days.append({day.day, (day.net / base - 1) * 100, (index - 1) * 100, (peers - 1) * 100});
+        days.append({day.day, (day.net / base - 1) * 100, indexBase > 0 ? (close / indexBase - 1) * 100 : 0,
+                     (peers - 1) * 100});
     }
     return days;
 }

@@ -139,6 +139,27 @@ private Q_SLOTS:
         }
     }
 
+    // A fund's chart is measured against the same CSI 300: over its three months the index rises as the closes the
+    // portfolio's line shows for those days do.
+    void aFundsChartAndAPortfolioShareTheIndex() {
+        QHash<QString, double> closes;
+        for (const QJsonValue &point : holdings(QStringLiteral("2001"))["hs300"].toArray())
+            closes.insert(field(point, "Date"), number(point, "Close"));
+        const QJsonArray chart =
+            WorldSession::resultOf(m_server, QStringLiteral("GET"), QStringLiteral("fund/GetHisData"),
+                                   {{QStringLiteral("fCode"), QStringLiteral("960004")},
+                                    {QStringLiteral("changeDate"), QStringLiteral("3")}})["profitArr"]
+                .toArray();
+        QVERIFY(chart.size() > 50);
+        const auto closeOf = [&closes](const QJsonValue &point) {
+            return closes.value(QDate::fromString(field(point, "date"), Qt::ISODate).toString(QStringLiteral("MM-dd")));
+        };
+        const double first = closeOf(chart.first());
+        QVERIFY(first > 0);
+        for (const QJsonValue &point : chart)
+            QCOMPARE(field(point, "hzProfit"), QString::number((closeOf(point) / first - 1) * 100, 'f', 2));
+    }
+
     // The profile, the experts, the lists of people, the home tab and the follow-buy show each investor's portfolio
     // as the investor's own page does.
     void everyPageShowsThePortfolioAsItsPageDoes() {

@@ -32,7 +32,7 @@ using Record = DevTrade::FollowBuy;
 // The user's portfolio as the user page shows it, each fund's part of its worth in basis points; the remainder of
 // the rounding goes to the first. The cash fund charges no fee.
 QList<Holding> portfolioOf(InvestorPortfolios &portfolios, const QString &userId) {
-    const std::optional<InvestorPortfolio> held = portfolios.of(userId);
+    const std::shared_ptr<const InvestorPortfolio> held = portfolios.of(userId);
     if (!held)
         return {};
     const qint64 total = held->value();

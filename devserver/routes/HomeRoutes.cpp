@@ -112,8 +112,8 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, I
                  {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
                   {QStringLiteral("followNum"),
                    PeopleWire::counts(DevPeople::counts(world, userId)).value(QLatin1String("fansCnt"))}});
-        if (const std::optional<InvestorPortfolio> portfolio = portfolios.of(userId)) {
-            const PeopleWire::Rates rates = PeopleWire::rates(portfolio);
+        if (const std::shared_ptr<const InvestorPortfolio> portfolio = portfolios.of(userId)) {
+            const PeopleWire::Rates rates = PeopleWire::rates(portfolio.get());
             shownUser.insert(QStringLiteral("createTime"),
                              QString::number(TradingCalendar::startOf(portfolio->started)));
             shownUser.insert(QStringLiteral("monthRise"), rates.month);

@@ -16,7 +16,7 @@ QJsonObject PeopleWire::counts(const std::optional<DevPeople::Counts> &counts) {
             {QStringLiteral("followCnt"), QString::number(counts->follows)}};
 }
 
-PeopleWire::Rates PeopleWire::rates(const std::optional<InvestorPortfolio> &portfolio) {
+PeopleWire::Rates PeopleWire::rates(const InvestorPortfolio *portfolio) {
     if (!portfolio)
         return {};
     return {decimal(portfolio->rate()), decimal(portfolio->monthRate), decimal(portfolio->indexRate())};
@@ -39,13 +39,13 @@ QJsonObject PeopleWire::portfolio(const InvestorPortfolio &portfolio) {
     QJsonArray index;
     QJsonArray own;
     for (const InvestorPortfolio::Day &day : portfolio.days) {
-        const QString date = day.day.toString(QStringLiteral("MM-dd"));
+        const QString date = QString::asprintf("%02d-%02d", day.day.month(), day.day.day());
         index.append(QJsonObject{{QStringLiteral("Date"), date},
                                  {QStringLiteral("hspoint"), decimal(day.indexRate)},
                                  {QStringLiteral("Close"), decimal(day.indexClose)}});
         own.append(QJsonObject{{QStringLiteral("Date"), date}, {QStringLiteral("point"), decimal(day.rate)}});
     }
-    const Rates shown = rates(portfolio);
+    const Rates shown = rates(&portfolio);
     return {{QStringLiteral("first_time"), QString::number(TradingCalendar::startOf(portfolio.started))},
             {QStringLiteral("count_profit"), shown.total},
             {QStringLiteral("last_profit"), decimal(portfolio.lastProfit)},

@@ -21,7 +21,7 @@ struct Rates {
     QString month;
     QString index;
 };
-Rates rates(const std::optional<InvestorPortfolio> &portfolio);
+Rates rates(const InvestorPortfolio *portfolio);
 
 // The portfolio as the user page shows it: when it began, its return, the last day's profit and the month's return,
 // its funds with their worth and parts, and its curve against the CSI 300, each legend the last point of its line.

@@ -36,7 +36,7 @@ QJsonObject row(const Relations &relations, const DevPeople::Person &person, con
             {QStringLiteral("nickname"), person.nickname},
             {QStringLiteral("headimgurl"), DevCatalogue::picture(relations.server.webPort(), person.avatar)},
             {QStringLiteral("level"), person.level},
-            {QStringLiteral("earn_rate"), PeopleWire::rates(relations.portfolios->of(person.id)).total},
+            {QStringLiteral("earn_rate"), PeopleWire::rates(relations.portfolios->of(person.id).get()).total},
             {QStringLiteral("is_follow"), QString::number(DevPeople::relation(relations.world, viewer, person.id))}};
 }
 
@@ -72,7 +72,7 @@ QJsonArray experts(const Relations &relations, const QString &viewer) {
     for (const DevPeople::Person &expert : DevPeople::experts(relations.world)) {
         QJsonObject shown = row(relations, expert, viewer);
         shown.remove(QStringLiteral("earn_rate"));
-        const PeopleWire::Rates rates = PeopleWire::rates(relations.portfolios->of(expert.id));
+        const PeopleWire::Rates rates = PeopleWire::rates(relations.portfolios->of(expert.id).get());
         shown.insert(QStringLiteral("total_profit_rate"), rates.total);
         shown.insert(QStringLiteral("month_rise_rate"), rates.month);
         const std::optional<DevFeeds::Trade> trade = relations.feeds.lastTrade(expert.id);

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -49,7 +50,7 @@ public:
         const DevPeople::Person person = DevPeople::person(m_world, user).value_or(DevPeople::Person());
         const QJsonObject counts = PeopleWire::counts(DevPeople::counts(m_world, user));
         const bool own = viewer == user;
-        const PeopleWire::Rates rates = PeopleWire::rates(m_portfolios->of(user));
+        const PeopleWire::Rates rates = PeopleWire::rates(m_portfolios->of(user).get());
         return {{QStringLiteral("nickname"), person.nickname},
                 {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), person.avatar)},
                 {QStringLiteral("sex"), person.sex},
@@ -66,11 +67,11 @@ public:
     }
 
     QJsonObject holdings(const QString &user) const {
-        const std::optional<InvestorPortfolio> portfolio = m_portfolios->of(user);
+        const std::shared_ptr<const InvestorPortfolio> portfolio = m_portfolios->of(user);
         // An investor without a portfolio has nothing to show.
         if (!portfolio)
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
-        QJsonObject shown = PeopleWire::portfolio(*portfolio);
+        QJsonObject shown = written(user, portfolio);
         // A plan that was wound up stays listed, without a fund page.
         QJsonArray funds = shown.value(QLatin1String("fund_list")).toArray();
         funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
@@ -85,6 +86,16 @@ public:
         shown.insert(QStringLiteral("unread"),
                      user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0"));
         return shown;
+    }
+
+    // The portfolio as its page writes it, written once for each reading: its curve is a point for every trading day it
+    // was held.
+    QJsonObject written(const QString &user, const std::shared_ptr<const InvestorPortfolio> &portfolio) const {
+        std::lock_guard lock(m_writtenMutex);
+        auto kept = m_written.find(user);
+        if (kept == m_written.end() || kept->first != portfolio)
+            kept = m_written.insert(user, {portfolio, PeopleWire::portfolio(*portfolio)});
+        return kept->second;
     }
 
     // Newest first.
@@ -119,6 +130,9 @@ private:
     const DevHttp &m_server;
     std::shared_ptr<DevAccounts> m_accounts;
     std::shared_ptr<InvestorPortfolios> m_portfolios;
+    // Each investor's portfolio as last written, with the reading it was written from.
+    mutable std::mutex m_writtenMutex;
+    mutable QHash<QString, std::pair<std::shared_ptr<const InvestorPortfolio>, QJsonObject>> m_written;
 };
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.

@@ -16,7 +16,7 @@ struct InvestorPortfolios::Series {
     const QMap<QDate, qint64> index;
 };
 
-std::optional<InvestorPortfolio> InvestorPortfolios::of(const QString &userId) {
+std::shared_ptr<const InvestorPortfolio> InvestorPortfolios::of(const QString &userId) {
     const quint64 generation = m_world.seriesGeneration();
     const QDate yesterday = TradingCalendar::dayOf(m_world.now()).addDays(-1);
     std::shared_ptr<const Series> series;
@@ -35,14 +35,16 @@ std::optional<InvestorPortfolio> InvestorPortfolios::of(const QString &userId) {
     // Read without holding the portfolios: a route inside the world's transaction holds the world while it asks.
     if (!series)
         series = std::make_shared<const Series>(m_world, generation);
-    const std::optional<InvestorPortfolio> portfolio =
+    std::optional<InvestorPortfolio> read =
         InvestorPortfolio::read(m_world, series->prices, series->index, userId, yesterday);
+    if (!read)
+        return nullptr;
+    auto portfolio = std::make_shared<const InvestorPortfolio>(std::move(*read));
     std::lock_guard lock(m_mutex);
     // Another day or state of the series may have come meanwhile: what was read is for the one it was read in. Only
     // the investors with a portfolio are kept, so the accounts, however many, hold nothing here.
     if (generation == m_generation && yesterday == m_day) {
-        if (portfolio)
-            m_read.insert(userId, *portfolio);
+        m_read.insert(userId, portfolio);
         m_series = series;
     }
     return portfolio;

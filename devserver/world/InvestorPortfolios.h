@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
 
 class DevWorld;
 
@@ -22,8 +21,9 @@ public:
     explicit InvestorPortfolios(const DevWorld &world)
         : m_world(world) {}
 
-    // The user's portfolio as yesterday ended by the world's clock; nothing for a user without one.
-    std::optional<InvestorPortfolio> of(const QString &userId);
+    // The user's portfolio as yesterday ended by the world's clock; none for a user without one. The same reading
+    // comes back while the series and the day stand, so what a page makes of it may be kept as long as it does.
+    std::shared_ptr<const InvestorPortfolio> of(const QString &userId);
 
 private:
     // What the portfolios are read from, as the world's series stand.
@@ -34,5 +34,5 @@ private:
     quint64 m_generation = 0;
     QDate m_day;
     std::shared_ptr<const Series> m_series;
-    QHash<QString, InvestorPortfolio> m_read;
+    QHash<QString, std::shared_ptr<const InvestorPortfolio>> m_read;
 };

@@ -58,5 +58,5 @@ void AuthorInfoViewController::showUser() {
     // Numbers that identify the person and the card are shown masked.
     m_idCardCell->valueLabel()->setText(Utils::getMaskIDCardNo(user->id_card));
     m_cardCell->bankNameLabel()->setText(Utils::getNotNilString(user->bank_name));
-    m_cardCell->bankCardNoLabel()->setText(Utils::getMaskUMNo(user->bank_card));
+    m_cardCell->bankCardNoLabel()->setText(Utils::printedCardNo(user->bank_card));
 }

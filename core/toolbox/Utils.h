@@ -128,6 +128,9 @@ public:
     static QString getMaskUMNo(const QString &text);
     // The same with seven stars, for identity-card numbers.
     static QString getMaskIDCardNo(const QString &text);
+    // A bank card's number as banks print it, "**** **** **** " and its last four digits, whether `text` is the whole
+    // number or already printed so: the app never needs the whole number once it has sent it. Empty stays empty.
+    static QString printedCardNo(const QString &text);
 
     // Numbers and dates (UtilsFormats.cpp). Times are seconds since 1970 shown in China's time (MarketTime).
     // Money: two decimals, thousands commas, "-" for negatives; text that is no number gives "0.00".

@@ -58,3 +58,10 @@ QString Utils::getMaskUMNo(const QString &text) {
 QString Utils::getMaskIDCardNo(const QString &text) {
     return maskMiddle(text, QStringLiteral("*******"));
 }
+
+QString Utils::printedCardNo(const QString &text) {
+    if (text.isEmpty())
+        return text;
+    // Four characters or fewer would be the whole number.
+    return QStringLiteral("**** **** **** ") + (text.size() > 4 ? text.right(4) : QStringLiteral("****"));
+}

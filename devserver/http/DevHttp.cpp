@@ -592,3 +592,13 @@ QStringList DevHttp::apiPaths() const {
     paths.sort();
     return paths;
 }
+
+QStringList DevHttp::pagePaths() const {
+    QStringList paths;
+    {
+        std::lock_guard lock(d->mutex);
+        paths = d->pages.keys();
+    }
+    paths.sort();
+    return paths;
+}

@@ -136,6 +136,8 @@ public:
     Reply answer(const Request &request);
     // Every API path the server answers, sorted.
     QStringList apiPaths() const;
+    // Every web page the server makes, sorted; a folder's ends in "/".
+    QStringList pagePaths() const;
     // The clock the replies of a route give, in seconds since 1970; by default the system's.
     virtual qint64 now() const;
 

@@ -21,6 +21,14 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
+// The bound card's number as banks print it, its last four digits alone: the whole number proves its owner (a trade
+// password's reset asks for it), so the world keeps it and never sends it.
+QString printedCard(const QString &number) {
+    if (number.isEmpty())
+        return number;
+    return QStringLiteral("**** **** **** ") + (number.size() > 4 ? number.right(4) : QStringLiteral("****"));
+}
+
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
 QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
@@ -33,7 +41,7 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
             {QStringLiteral("headimgurl"), field(user, "headimg")},
             {QStringLiteral("id_number"), field(user, "id_card")},
             {QStringLiteral("user_mobile"), field(user, "phone")},
-            {QStringLiteral("card_no"), field(user, "bank_card")},
+            {QStringLiteral("card_no"), printedCard(field(user, "bank_card"))},
             {QStringLiteral("user_name"), field(user, "name")},
             {QStringLiteral("bank_name"), field(user, "bank_name")},
             {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},

@@ -197,8 +197,13 @@ void TestRealName::detailsPageMasksNumbers() {
     QCOMPARE(page->nameCell()->valueLabel()->text(), QString("林澄岚"));
     QCOMPARE(page->idCardCell()->valueLabel()->text(), QString("3301061990*******11234"));
     QCOMPARE(page->cardCell()->bankNameLabel()->text(), QString("澄岚银行"));
-    QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString("6217000010***********34567"));
+    // As banks print it, from a whole number kept by an earlier version or from the world's printed one.
+    QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString("**** **** **** 4567"));
     renderToPng(m_fixture->window.get(), "realname-details");
+    user->bank_card = "**** **** **** 4567";
+    m_fixture->nav->popViewController(false);
+    page = qobject_cast<AuthorInfoViewController *>(m_fixture->push("AuthorInfoViewController"));
+    QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString("**** **** **** 4567"));
 
     user->bank_card.clear();
     user->bank_name.clear();

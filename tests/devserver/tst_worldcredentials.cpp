@@ -4,6 +4,7 @@
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
@@ -14,13 +15,15 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 using WorldReading::field;
 using WorldReading::rowCounts;
 
 // The credential of an account's signed-in requests is a random secret the server hands out at sign-in: nothing
 // public derives it, no reply about one user carries another's, and a kept world holds only its hash, by which the
-// users signed in before a restart stay signed in.
+// users signed in before a restart stay signed in. The bound card's whole number, which proves its owner, leaves the
+// world in no reply at all.
 class tst_WorldCredentials : public QObject {
     Q_OBJECT
 
@@ -28,6 +31,8 @@ class tst_WorldCredentials : public QObject {
 
     static constexpr qint64 Now = 1797296400;
     static inline const QString Ready = QStringLiteral("20001");
+    // The card bound to the ready account.
+    static constexpr const char *WholeCard = "6217000010001234567";
 
     struct Call {
         QString method;
@@ -426,9 +431,44 @@ private Q_SLOTS:
                  QString("100 提现成功"));
     }
 
+    // The bound card proves its owner where the trade password is reset: the number the profile shows, or its last
+    // four digits, resets nothing and writes nothing, and only the whole number, as its owner types it, resets it.
+    void aResetTakesTheWholeCardItsOwnerTypes_data() {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("as the profile shows it") << QString() << "201 证件号或银行卡号与绑定信息不符";
+        QTest::newRow("its last four digits") << "4567"
+                                              << "201 证件号或银行卡号与绑定信息不符";
+        QTest::newRow("typed whole") << QString(WholeCard) << "100 密码已重置";
+    }
+
+    void aResetTakesTheWholeCardItsOwnerTypes() {
+        QFETCH(QString, card);
+        QFETCH(QString, outcome);
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession me = WorldSession::signIn(server);
+        const QJsonObject profile = me.result(QStringLiteral("account/userInfo")).toObject();
+        QCOMPARE(field(profile, "card_no"), QString("**** **** **** 4567"));
+        if (card.isEmpty())
+            card = field(profile, "card_no");
+        const QMap<QString, QString> before = rowCounts(server.world());
+
+        QCOMPARE(me.post(QStringLiteral("account/ForgetTradePwd"),
+                         {{"id_number", field(profile, "id_number")}, {"card_no", card}, {"new_pwd", "246810"}}),
+                 outcome);
+        const bool reset = outcome.startsWith(QLatin1String("100 "));
+        DevAccounts kept(server.world());
+        QVERIFY(kept.byPhone(QStringLiteral("13800138000"))->tradePassword ==
+                (reset ? QStringLiteral("246810") : QStringLiteral("135790")));
+        QCOMPARE(opens(server, Ready, me.auth), !reset);
+        if (!reset)
+            QCOMPARE(rowCounts(server.world()), before);
+    }
+
     // Every path the server answers, asked by one user about the other in every way a route names a user: neither
-    // account's credential is in any reply.
-    void noReplyCarriesACredential() {
+    // account's credential is in any reply, nor the whole number of the card bound to one of them.
+    void noReplyCarriesACredentialOrTheWholeCard() {
         DevServer server;
         server.startOver(Now);
         const WorldSession ready = WorldSession::signIn(server);
@@ -456,12 +496,39 @@ private Q_SLOTS:
                         params.insert(QStringLiteral("userId"), userId);
                         params.insert(QStringLiteral("userAuthStr"), asker.auth);
                         const QByteArray body = server.answer({method, path, params, {}}).body;
-                        QVERIFY2(!body.contains(ready.auth.toLatin1()) && !body.contains(fresh.auth.toLatin1()),
+                        QVERIFY2(!body.contains(ready.auth.toLatin1()) && !body.contains(fresh.auth.toLatin1()) &&
+                                     !body.contains(WholeCard),
                                  qPrintable(method + QLatin1Char(' ') + path));
                     }
                 }
             }
         }
+    }
+
+    // Nor does any page of the site, asked by the card's owner.
+    void noPageCarriesTheWholeCard() {
+        DevServer server;
+        server.startOver(Now);
+        QVERIFY(server.start());
+        const WorldSession me = WorldSession::signIn(server);
+        QUrlQuery query;
+        for (const auto &[key, value] : {std::pair{"userId", me.userId},
+                                         {"userAuthStr", me.auth},
+                                         {"feedId", QStringLiteral("50001")},
+                                         {"fCode", QStringLiteral("960004")},
+                                         {"code", QStringLiteral("960004")},
+                                         {"id", QStringLiteral("1")}})
+            query.addQueryItem(QLatin1String(key), value);
+        const QStringList pages = server.pagePaths();
+        QVERIFY(pages.contains(QStringLiteral("message/index")));
+        for (const QString &page : pages) {
+            const QByteArray body = WebPort::file(server, u'/' + page + u'?' + query.toString(QUrl::FullyEncoded));
+            QVERIFY2(!body.contains(WholeCard), qPrintable(page));
+        }
+        // Asked as the owner, not as someone signed out.
+        const QString messages =
+            WebPort::page(server, QStringLiteral("/message/index?") + query.toString(QUrl::FullyEncoded));
+        QVERIFY(messages.contains(QStringLiteral("我的消息")) && !messages.contains(QStringLiteral("登录后查看消息")));
     }
 };
 

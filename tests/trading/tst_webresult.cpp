@@ -118,8 +118,9 @@ void TestWebResult::authenticatedListsTheCard() {
     QStringList texts;
     for (QLabel *label : page->tableView()->findChildren<QLabel *>())
         texts.append(label->text());
-    for (const char *shown : {"姓名", "林澄岚", "身份证号", "澄岚银行", "6217000010001234567", "银行卡预留手机号"})
+    for (const char *shown : {"姓名", "林澄岚", "身份证号", "澄岚银行", "**** **** **** 4567", "银行卡预留手机号"})
         QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(!texts.join(u' ').contains(QLatin1String("6217000010")));
     renderToPng(m_window.get(), "result-author-0");
     user->clear();
 }

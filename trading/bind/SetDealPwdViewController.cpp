@@ -235,7 +235,8 @@ void SetDealPwdViewController::processTask(NetTask *task) {
         user->id_card = m_authorModel.value(QStringLiteral("cardId")).toString();
         user->um_account_name = m_authorModel.value(QStringLiteral("name")).toString();
         user->bank_name = m_authorModel.value(QStringLiteral("bank_name")).toString();
-        user->bank_card = m_authorModel.value(QStringLiteral("cardno")).toString();
+        // The whole number was the owner's to type; the app keeps it only as banks print it.
+        user->bank_card = Utils::printedCardNo(m_authorModel.value(QStringLiteral("cardno")).toString());
         user->bank_phone = m_authorModel.value(QStringLiteral("phone")).toString();
         MobileSession::shareInstance()->renewCredential(ReplyModels::result(task->datas));
         MobileSession::shareInstance()->save();

@@ -170,7 +170,7 @@ TableViewCell *WebSuccessViewController::cellForRow(TableView *, const IndexPath
     if (indexPath.section == 1 && indexPath.row == 0) {
         auto *cell = new AuthorInfoCell;
         cell->bankNameLabel()->setText(user->bank_name);
-        cell->bankCardNoLabel()->setText(user->bank_card);
+        cell->bankCardNoLabel()->setText(Utils::printedCardNo(user->bank_card));
         return cell;
     }
     auto *cell = new MyRichCaseStyleThreeCell;

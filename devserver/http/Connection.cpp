@@ -42,6 +42,8 @@ Connection::Head Connection::receiveHead(size_t maxBytes, int maxFields) {
                 continue;
             if (m_scanned >= 2 && m_buffer.compare(m_scanned - 2, 2, "\n\r") == 0) {
                 m_headLength = m_scanned + 1;
+                m_framing = BodyFraming(std::string_view(m_buffer).substr(0, m_headLength));
+                m_requestEnd = m_headLength;
                 return Head::Whole;
             }
             if (++m_lines > maxFields + 1)
@@ -49,27 +51,75 @@ Connection::Head Connection::receiveHead(size_t maxBytes, int maxFields) {
         }
         if (m_scanned >= maxBytes)
             return Head::TooLarge;
+        bool blocked = false;
         if (!open)
             return Head::Closed;
-        char chunk[16 * 1024];
-        const ssize_t got = ::recv(m_socket, chunk, std::min(sizeof chunk, maxBytes - m_buffer.size()), 0);
-        if (got > 0)
-            m_buffer.append(chunk, size_t(got));
-        else if (got < 0 && errno == EINTR)
-            continue;
-        else if (got < 0 && wouldBlock())
+        open = receive(maxBytes - m_buffer.size(), blocked);
+        if (blocked)
             return Head::Partial;
-        else
-            open = false;
     }
 }
 
-void Connection::startRequest(Clock::time_point deadline, size_t bodyCap, std::chrono::milliseconds writeTime) {
+Connection::Body Connection::receiveBody(size_t cap, size_t gathered) {
+    bool open = true;
+    for (;;) {
+        const std::string_view body = std::string_view(m_buffer).substr(m_headLength);
+        if (m_framing.length() > cap) {
+            m_requestEnd = m_buffer.size();
+            return Body::TooLarge;
+        }
+        switch (m_framing.scan(body)) {
+        case BodyFraming::Scan::Whole:
+            m_requestEnd = m_headLength + m_framing.end();
+            return Body::Whole;
+        case BodyFraming::Scan::Malformed:
+            return Body::Malformed;
+        case BodyFraming::Scan::Partial:
+            break;
+        }
+        if (body.size() > cap) {
+            m_requestEnd = m_buffer.size();
+            return Body::TooLarge;
+        }
+        if (m_framing.length() > gathered || body.size() > gathered)
+            return Body::Streamed;
+        if (!open)
+            return Body::Closed;
+        bool blocked = false;
+        // Past the bound by a byte at most: enough to know it is beyond it.
+        open = receive(std::min(cap, gathered) + 1 - body.size(), blocked);
+        if (blocked)
+            return Body::Partial;
+    }
+}
+
+void Connection::stream(Clock::time_point deadline) {
+    m_streamed = true;
     m_deadline = deadline;
+    m_requestEnd = std::string::npos;
+}
+
+bool Connection::receive(size_t most, bool &blocked) {
+    char chunk[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::recv(m_socket, chunk, std::min(sizeof chunk, most), 0);
+        if (got > 0) {
+            m_buffer.append(chunk, size_t(got));
+            return true;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        // Still open when it only has nothing more to give now.
+        blocked = got < 0 && wouldBlock();
+        return blocked;
+    }
+}
+
+void Connection::startRequest(size_t bodyCap, std::chrono::milliseconds writeTime) {
     m_writeTime = writeTime;
-    m_taken = 0;
     limitBody(bodyCap);
     m_requestRead = false;
+    m_readPastItsEnd = false;
     m_timedOut = false;
     ++m_requests;
 }
@@ -78,16 +128,23 @@ void Connection::limitBody(size_t bodyCap) {
     m_allowed = m_headLength + bodyCap;
 }
 
+size_t Connection::readEnd() const {
+    return std::min(m_requestEnd, m_allowed);
+}
+
 ssize_t Connection::read(char *data, size_t size) {
-    if (m_taken >= m_allowed)
+    const size_t end = readEnd();
+    if (m_position >= end) {
+        m_readPastItsEnd = m_requestEnd < m_allowed;
         return -1;
-    size = std::min(size, m_allowed - m_taken);
+    }
+    size = std::min(size, end - m_position);
     ssize_t got = 0;
     if (m_position < m_buffer.size()) {
         got = ssize_t(std::min(size, m_buffer.size() - m_position));
         std::memcpy(data, m_buffer.data() + m_position, size_t(got));
-        m_position += size_t(got);
     } else {
+        // Only a streamed body ends past what was taken.
         do {
             if (!await(POLLIN, m_deadline)) {
                 m_timedOut = true;
@@ -97,7 +154,7 @@ ssize_t Connection::read(char *data, size_t size) {
         } while (got < 0 && wouldBlock());
     }
     if (got > 0)
-        m_taken += size_t(got);
+        m_position += size_t(got);
     return got;
 }
 
@@ -115,7 +172,7 @@ ssize_t Connection::write(const char *data, size_t size) {
 }
 
 bool Connection::readable() const {
-    return m_position < m_buffer.size() || await(POLLIN, m_deadline);
+    return m_position < std::min(readEnd(), m_buffer.size()) || (m_position < readEnd() && await(POLLIN, m_deadline));
 }
 
 bool Connection::writable() const {
@@ -131,6 +188,7 @@ void Connection::endReplies() {
     ::shutdown(m_socket, SHUT_WR);
     std::string().swap(m_buffer);
     m_position = 0;
+    m_requestEnd = 0;
 }
 
 bool Connection::discard() {

@@ -16,8 +16,14 @@ namespace {
 
 constexpr std::string_view HeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-constexpr std::string_view HeadTooSlow =
-    "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view TooSlow = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view BadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view NotImplemented =
+    "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// A body up to this is taken whole before a worker serves it, as every form the app sends is; a larger one, a
+// picture's, is streamed by a worker of its own.
+constexpr size_t GatheredBytes = 64 * 1024;
 
 // Out of descriptors, the listening socket stays readable: it is left alone this long, its clients waiting in the
 // backlog until connections close.
@@ -35,6 +41,11 @@ ConnectionGate::~ConnectionGate() {
 void ConnectionGate::setLimits(const DevHttp::ConnectionLimits &limits) {
     std::lock_guard lock(m_mutex);
     m_wanted = limits;
+}
+
+void ConnectionGate::setBodyLimits(const DevHttp::BodyLimits &limits) {
+    std::lock_guard lock(m_mutex);
+    m_wantedBodies = limits;
 }
 
 quint16 ConnectionGate::listen(quint16 port) {
@@ -150,6 +161,7 @@ bool ConnectionGate::admit(Clock::time_point now) {
             return false;
         arrivals.swap(m_arrivals);
         m_limits = m_wanted;
+        m_bodies = m_wantedBodies;
     }
     for (std::shared_ptr<Connection> &connection : m_accepted)
         m_held.push_back({std::move(connection), State::Idle, now + m_limits.idle});
@@ -184,21 +196,52 @@ bool ConnectionGate::receive(Held &held, Clock::time_point now) {
     Connection &connection = *held.connection;
     if (held.state == State::Lingering)
         return connection.discard();
-    switch (connection.receiveHead(size_t(m_limits.headBytes), m_limits.headFields)) {
-    case Connection::Head::Whole:
+    if (held.state != State::Body) {
+        switch (connection.receiveHead(size_t(m_limits.headBytes), m_limits.headFields)) {
+        case Connection::Head::Whole:
+            break;
+        case Connection::Head::TooLarge:
+            refuse(held, HeadTooLarge, now);
+            return true;
+        case Connection::Head::Closed:
+            return false;
+        case Connection::Head::Partial:
+            if (held.state == State::Idle && connection.headStarted()) {
+                held.state = State::Head;
+                held.deadline = now + m_limits.head;
+            }
+            return true;
+        }
+        if (const int status = connection.framing().refusal()) {
+            refuse(held, status == 501 ? NotImplemented : BadRequest, now);
+            return true;
+        }
+        held.state = State::Body;
+        held.deadline = now + m_limits.body;
+    }
+    return gather(held, now);
+}
+
+// Only a POST's body is read; any other's is left to its refusal.
+bool ConnectionGate::gather(Held &held, Clock::time_point now) {
+    Connection &connection = *held.connection;
+    const BodyFraming &framing = connection.framing();
+    const size_t cap = framing.read() ? size_t(framing.multipart() ? m_bodies.multipart : m_bodies.form) : 0;
+    switch (connection.receiveBody(cap, GatheredBytes)) {
+    case Connection::Body::Streamed:
+        connection.stream(held.deadline);
+        [[fallthrough]];
+    case Connection::Body::Whole:
+    case Connection::Body::TooLarge:
         m_ready(std::move(held.connection));
         return false;
-    case Connection::Head::TooLarge:
-        refuse(held, HeadTooLarge, now);
+    case Connection::Body::Malformed:
+        refuse(held, BadRequest, now);
         return true;
-    case Connection::Head::Closed:
+    case Connection::Body::Closed:
         return false;
-    case Connection::Head::Partial:
+    case Connection::Body::Partial:
         break;
-    }
-    if (held.state == State::Idle && connection.headStarted()) {
-        held.state = State::Head;
-        held.deadline = now + m_limits.head;
     }
     return true;
 }
@@ -206,9 +249,9 @@ bool ConnectionGate::receive(Held &held, Clock::time_point now) {
 bool ConnectionGate::expire(Held &held, Clock::time_point now) {
     if (now < held.deadline)
         return true;
-    if (held.state != State::Head)
+    if (held.state != State::Head && held.state != State::Body)
         return false;
-    refuse(held, HeadTooSlow, now);
+    refuse(held, TooSlow, now);
     return true;
 }
 

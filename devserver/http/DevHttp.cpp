@@ -86,19 +86,23 @@ private:
     Connection &m_connection;
 };
 
-// The requests whose heads are in are served by a pool that grows with them, so that 128 clients at once are all
-// read; past its cap a request waits for a thread. A thread ends after a while without work.
+// The requests that are in whole are served by a pool that grows with them, so that 128 clients at once are all
+// answered; past its cap a request waits for a thread. A request whose body is streamed waits for a thread of a
+// smaller pool of its own, so that slow uploads keep no request that is in from being served. A thread ends after a
+// while without work.
 constexpr int MaxConnectionThreads = 256;
+constexpr int MaxStreamingThreads = 64;
 constexpr std::chrono::seconds IdleThreadEnd{10};
 
-// One of the two ports: its gate holds the connections waiting for a request's head, and a worker serves each request
-// whose head is in, parsed and routed by httplib. A request read to its end leaves its connection to wait for the
-// next; any other, refused or not, leaves it to linger and close, so what follows is never read as a request.
+// One of the two ports: its gate holds the connections waiting for a request's head and body, and a worker serves each
+// request that is in, or whose body it streams, parsed and routed by httplib. A request read to its end, as its head
+// framed it, leaves its connection to wait for the next; any other, refused or not, leaves it to linger and close, so
+// what follows is never read as a request.
 class Port : public httplib::Server {
 public:
     Port()
         : m_gate([this](std::shared_ptr<Connection> connection) {
-            m_pool.run([this, connection] { serve(connection); });
+            (connection->streamed() ? m_streaming : m_pool).run([this, connection] { serve(connection); });
         }) {}
     ~Port() override { stop(); }
 
@@ -109,6 +113,8 @@ public:
         }
         m_gate.setLimits(limits);
     }
+
+    void setBodyLimits(const DevHttp::BodyLimits &limits) { m_gate.setBodyLimits(limits); }
 
     // The port listened on, or 0.
     quint16 listen(quint16 port) {
@@ -129,21 +135,22 @@ public:
                 connection->shutDown();
         }
         m_pool.stop();
+        m_streaming.stop();
     }
 
 private:
     void serve(const std::shared_ptr<Connection> &connection) {
-        std::chrono::milliseconds bodyTime;
+        std::chrono::milliseconds writeTime;
         {
             std::lock_guard lock(m_mutex);
             if (m_stopping)
                 return;
             m_serving.insert(connection.get());
-            bodyTime = m_limits.body;
+            writeTime = m_limits.body;
         }
         // A body is read only as far as its route lets it.
-        connection->startRequest(Connection::Clock::now() + bodyTime, 0, bodyTime);
-        const bool last = connection->requests() >= int(keep_alive_max_count_);
+        connection->startRequest(0, writeTime);
+        const bool last = connection->requests() >= int(keep_alive_max_count_) || connection->streamed();
         bool closed = false;
         ConnectionStream stream(*connection);
         serving = connection.get();
@@ -162,6 +169,7 @@ private:
 
     DevHttp::ConnectionLimits m_limits;
     WorkerPool m_pool{MaxConnectionThreads, IdleThreadEnd};
+    WorkerPool m_streaming{MaxStreamingThreads, IdleThreadEnd};
     ConnectionGate m_gate;
     std::mutex m_mutex;
     std::set<Connection *> m_serving;
@@ -320,8 +328,9 @@ struct DevHttp::Private {
         send(owner->answer(request), res);
     }
 
-    // A POST, its body read first; one beyond the limits, or one that does not come in time, is refused, and its
-    // connection goes with the reply. A body whose length is beyond them is refused before any of it is read.
+    // A POST, its body read first; one beyond the limits, one that does not come in time, or one that ends on the wire
+    // before its framing does, is refused, and its connection goes with the reply. A body whose length is beyond them
+    // is refused before any of it is read.
     void servePost(const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader,
                    void (Private::*serve)(const Request &, httplib::Response &)) {
         Request request = record(req);
@@ -329,7 +338,10 @@ struct DevHttp::Private {
         serving->limitBody(cap);
         if (carriesBody(req) &&
             (req.get_header_value<uint64_t>("Content-Length") > cap || !readBody(req, reader, request))) {
-            send(serving->timedOut() ? Reply::httpError(408) : tooLarge(), res);
+            send(serving->timedOut()         ? Reply::httpError(408)
+                 : serving->readPastItsEnd() ? Reply::httpError(400)
+                                             : tooLarge(),
+                 res);
             res.set_header("Connection", "close");
             return;
         }
@@ -416,6 +428,8 @@ DevHttp::DevHttp(const QString &fixtureRoot)
 
 void DevHttp::setBodyLimits(const BodyLimits &limits) {
     d->limits = limits;
+    d->api.setBodyLimits(limits);
+    d->web.setBodyLimits(limits);
 }
 
 void DevHttp::setConnectionLimits(const ConnectionLimits &limits) {

@@ -39,8 +39,9 @@ public:
     };
 
     // How long a client may take over a request and how much its head may hold. A connection waits for its request's
-    // head without a thread, so clients slow to send one cost the others nothing; a request beyond a bound is refused
-    // (408, 431) and its connection closed.
+    // head and a body of up to 64 KiB without a thread, so clients slow to send them cost the others nothing; a larger
+    // body is read by a thread of a pool of its own. A request beyond a bound is refused (408, 431), as is one whose
+    // head frames its body two ways (400), and its connection closed.
     struct ConnectionLimits {
         // A connection, new or kept alive, waits this long for a request to begin.
         std::chrono::milliseconds idle{5000};

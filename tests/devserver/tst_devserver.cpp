@@ -43,16 +43,74 @@ private Q_SLOTS:
     }
 
     // Requests sent together, without waiting for replies, are each answered in turn on their connection: what the
-    // server read ahead of one request's end is the next one's start, not part of the first.
+    // server read ahead of one request's end, by its length or its last chunk, is the next one's start, not part of
+    // the first. Chunks that break their framing end the connection with a refusal.
+    void requestsSentTogetherAreAnsweredInTurn_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("replies");
+        QTest::newRow("a length") << QByteArray("Content-Length: 5\r\n\r\nhello") << QByteArray("404 404 ");
+        QTest::newRow("chunks with an extension")
+            << QByteArray("Transfer-Encoding: chunked\r\n\r\n2;name=value\r\nhe\r\n3\r\nllo\r\n0\r\n\r\n")
+            << QByteArray("404 404 ");
+        QTest::newRow("a chunk longer than its size")
+            << QByteArray("Transfer-Encoding: chunked\r\n\r\n2\r\nhel\r\n0\r\n\r\n") << QByteArray("400 ");
+        QTest::newRow("a size that is no number")
+            << QByteArray("Transfer-Encoding: chunked\r\n\r\nzz\r\nhe\r\n0\r\n\r\n") << QByteArray("400 ");
+    }
     void requestsSentTogetherAreAnsweredInTurn() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, replies);
         DevServer server;
         QVERIFY(server.start());
         RawConnection client(server.apiPort());
-        QVERIFY(client.send("POST /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello"
+        QVERIFY(client.send("POST /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n" + first.toStdString() +
                             "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        const QByteArray heard = QByteArray::fromStdString(client.untilClosed());
+        QByteArray statuses;
+        for (qsizetype at = heard.indexOf("HTTP/1.1 "); at >= 0; at = heard.indexOf("HTTP/1.1 ", at + 1))
+            statuses += heard.mid(at + 9, 4);
+        QCOMPARE(statuses, replies);
+    }
+
+    // A head that frames its body two ways, or in a way the server does not read, is refused and its connection
+    // closed: what follows the body by one framing and not by the other, which a reader taking the other would serve as
+    // the next request, never runs. A length given twice alike frames one body, and what follows it is the next
+    // request.
+    void aRequestFramedTwoWaysIsRefused_data() {
+        QTest::addColumn<QByteArray>("framing");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("a length and chunks")
+            << QByteArray("Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") << QByteArray("400");
+        QTest::newRow("chunks and a length")
+            << QByteArray("Transfer-Encoding: chunked\r\nContent-Length: 5\r\n") << QByteArray("400");
+        QTest::newRow("two lengths") << QByteArray("Content-Length: 5\r\nContent-Length: 0\r\n") << QByteArray("400");
+        QTest::newRow("two lengths in one field") << QByteArray("Content-Length: 5, 0\r\n") << QByteArray("400");
+        QTest::newRow("a length with a sign") << QByteArray("Content-Length: +5\r\n") << QByteArray("400");
+        QTest::newRow("chunks, then another coding")
+            << QByteArray("Transfer-Encoding: chunked, identity\r\n") << QByteArray("400");
+        QTest::newRow("another coding, then chunks")
+            << QByteArray("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n") << QByteArray("501");
+        QTest::newRow("one length given twice")
+            << QByteArray("Content-Length: 5\r\ncontent-length: 5\r\n") << QByteArray("404");
+    }
+    void aRequestFramedTwoWaysIsRefused() {
+        QFETCH(QByteArray, framing);
+        QFETCH(QByteArray, status);
+        DevServer server;
+        QVERIFY(server.start());
+        server.recordRequests();
+        RawConnection client(server.apiPort());
+        // Five bytes that are also the end of chunks, then a request of their own.
+        QVERIFY(client.send("POST /first HTTP/1.1\r\nHost: 127.0.0.1\r\n" + framing.toStdString() +
+                            "\r\n0\r\n\r\nGET /second HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        client.finish();
         const QByteArray replies = QByteArray::fromStdString(client.untilClosed());
-        QCOMPARE(replies.count("HTTP/1.1 "), 2);
-        QCOMPARE(replies.count("HTTP/1.1 404 "), 2);
+        QVERIFY(client.closed());
+        QVERIFY2(replies.startsWith(QByteArray("HTTP/1.1 " + status + ' ')), replies.constData());
+        const bool refused = status != "404";
+        QCOMPARE(replies.count("HTTP/1.1 "), refused ? 1 : 2);
+        QCOMPARE(server.requestsFor(QStringLiteral("first")).size(), refused ? 0 : 1);
+        QCOMPARE(server.requestsFor(QStringLiteral("second")).size(), refused ? 0 : 1);
     }
 
     // A page made while a test starts the world over, one that asks the routes among them, is made from one world

@@ -315,26 +315,59 @@ private Q_SLOTS:
         QVERIFY(slow.closed());
     }
 
-    // Clients whose bodies never come hold a worker each, but only until their body's deadline: 300 of them, more
-    // than a port has workers, keep a normal client waiting one deadline at most, after which each is refused.
-    void slowBodiesHoldWorkersOnlyTillTheirDeadline() {
+    // 300 clients that each send a request's head and keep its body coming a byte at a time, more than a port has
+    // workers, hold none that a normal client needs, and little memory: it is served beside them while none of them
+    // has heard a word. A form's body, as long as a form the app sends may be, is taken whole before a worker serves
+    // it, so the clients hold no worker at all, and each, its body come whole, is then signed in; a longer body is
+    // streamed by a worker of a pool of its own. (Served by a worker each from its head on, they took every worker
+    // until their body's deadline, and the normal client waited behind them.)
+    void slowBodiesStarveNoOne_data() {
+        QTest::addColumn<int>("filler");
+        QTest::newRow("forms") << 9000;
+        QTest::newRow("longer bodies") << 100000;
+    }
+    void slowBodiesStarveNoOne() {
+        QFETCH(int, filler);
+        constexpr int Slow = 300;
+        const bool form = filler < 10000;
         DevHttp::ConnectionLimits limits;
-        limits.body = std::chrono::seconds(1);
-        // Each refused client is let go soon after, so that it hears its connection close.
-        limits.linger = std::chrono::milliseconds(100);
+        // Far beyond any wait of the test, so that no slow client is let go before the normal one is served.
+        limits.body = std::chrono::hours(1);
         m_server->setConnectionLimits(limits);
+        QCOMPARE(normalRequest(*m_server, false), QStringLiteral("100"));
+        const qint64 start = heapInUse();
+        // The body is a sign-in's fields and a field of filler that the drip sends a byte at a time: a form's is
+        // shorter than a field may be, and takes half an hour.
+        const std::string fields = "user_mobile=13800138000&pwd=abc12345&filler=";
         std::vector<std::unique_ptr<RawConnection>> slow;
-        for (int n = 0; n < 300; ++n) {
+        for (int n = 0; n < Slow; ++n) {
             slow.push_back(std::make_unique<RawConnection>(m_server->apiPort()));
-            QVERIFY(slow.back()->send(postHead(100000)));
+            QVERIFY(slow.back()->send("POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                      "application/x-www-form-urlencoded\r\nConnection: close\r\nContent-Length: " +
+                                      std::to_string(fields.size() + size_t(filler)) + "\r\n\r\n" + fields));
         }
         std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(*m_server, false); });
-        dripUntil(slow, normal);
+        int dripped = 0;
+        do {
+            for (const auto &client : slow)
+                QVERIFY(client->send("x"));
+            ++dripped;
+        } while (normal.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready);
         QCOMPARE(normal.get(), QStringLiteral("100"));
+        const qint64 grown = heapInUse() - start;
+        for (const auto &client : slow)
+            QVERIFY(!client->heard());
+        // Each holds what came of its request, a few hundred bytes; a head's bound each would be 9.6 MB.
+        QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(grown)));
+        if (!form)
+            return;
+        QVERIFY(dripped < filler);
+        for (const auto &client : slow)
+            QVERIFY(client->send(std::string(size_t(filler - dripped), 'x')));
         for (const auto &client : slow) {
             const std::string heard = client->untilClosed();
-            QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
-            QVERIFY(client->closed());
+            QVERIFY2(heard.starts_with("HTTP/1.1 200 ") && codeOf(heard.substr(heard.find("\r\n\r\n") + 4)) == "100",
+                     heard.c_str());
         }
     }
 

@@ -183,12 +183,17 @@ DevHttp::Reply tooLarge() {
     return reply;
 }
 
-// What a change asked by another method than POST is answered with.
-DevHttp::Reply wrongMethod() {
+// What a route asked by a method it does not take is answered with: a change takes POST alone, a read GET and POST.
+DevHttp::Reply wrongMethod(bool change) {
     DevHttp::Reply reply = DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
     reply.status = 405;
-    reply.headers.insert("Allow", "POST");
+    reply.headers.insert("Allow", change ? "POST" : "GET, HEAD, POST");
     return reply;
+}
+
+bool takes(bool change, const QString &method) {
+    return method == QLatin1String("POST") ||
+           (!change && (method == QLatin1String("GET") || method == QLatin1String("HEAD")));
 }
 
 QString systime() {
@@ -424,6 +429,13 @@ DevHttp::DevHttp(const QString &fixtureRoot)
             ".*", [this, serve](const httplib::Request &req, httplib::Response &res,
                                 const httplib::ContentReader &reader) { d->servePost(req, res, reader, serve); });
     }
+    // Any other method is answered by what the path is, before a body is read: 405 for a route, 404 for no route.
+    d->api.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "POST")
+            return httplib::Server::HandlerResponse::Unhandled;
+        d->serveApi(d->record(req), res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
 }
 
 void DevHttp::setBodyLimits(const BodyLimits &limits) {
@@ -571,12 +583,12 @@ DevHttp::Reply DevHttp::answer(const Request &request) {
         routed = d->routes.contains(path);
         change = d->changes.contains(path);
     }
-    // A path the server does not answer, or a change asked by another method than POST, never waits behind a
-    // handler. A handler is taken under the route lock, so it never outlives what reset() replaces.
+    // A path the server does not answer, or a method its route does not take, never waits behind a handler. A
+    // handler is taken under the route lock, so it never outlives what reset() replaces.
     if (!routed)
         return Reply::httpError(404);
-    if (change && request.method != QLatin1String("POST"))
-        return wrongMethod();
+    if (!takes(change, request.method))
+        return wrongMethod(change);
     std::lock_guard routing(d->routeMutex);
     Handler handler;
     {

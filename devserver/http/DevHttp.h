@@ -88,7 +88,8 @@ public:
 
     // How a path is answered. Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
-    // What a path does. A change is answered only to a POST: any other method gets 405 before its handler runs.
+    // What a path does. A change is answered only to a POST, a read to a GET, HEAD or POST: any other method gets
+    // 405 before its handler runs.
     enum class Kind { Read, Change };
 
     // `fixtureRoot` holds web/, the site's static files; by default those built into the server.

@@ -285,6 +285,47 @@ private Q_SLOTS:
                  QString("100 提现成功"));
     }
 
+    // Over the wire too, a change is refused by every method but POST, and a read by every method but GET, HEAD and
+    // POST, before a field of its body is read: nothing is written, and the reply says which methods the path takes.
+    void everyOtherMethodIsRefusedOnTheWire_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("allowed");
+        for (const char *method : {"GET", "HEAD", "PUT", "DELETE", "PATCH", "OPTIONS"})
+            QTest::addRow("%s of a change", method)
+                << QByteArray(method) << QByteArray("/money/Withdraw") << QByteArray("POST");
+        for (const char *method : {"PUT", "DELETE", "PATCH", "OPTIONS"})
+            QTest::addRow("%s of a read", method)
+                << QByteArray(method) << QByteArray("/money/GetWithdrawData") << QByteArray("GET, HEAD, POST");
+    }
+
+    void everyOtherMethodIsRefusedOnTheWire() {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, allowed);
+        DevServer server;
+        QVERIFY(server.start());
+        const WorldSession me = WorldSession::signIn(server);
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        QUrlQuery form;
+        for (const auto &[key, value] : {std::pair{"userId", me.userId},
+                                         {"userAuthStr", me.auth},
+                                         {"withdrawMoney", QStringLiteral("100.00")},
+                                         {"pwd", QStringLiteral("135790")}})
+            form.addQueryItem(QLatin1String(key), value);
+        const QByteArray body = form.toString(QUrl::FullyEncoded).toLatin1();
+        const QMap<QString, QString> before = rowCounts(server.world());
+
+        const QByteArray got =
+            fromApiPort(server, method + ' ' + path +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+                                    "\r\nContent-Length: " +
+                                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        QVERIFY2(got.startsWith("HTTP/1.1 405 "), got.constData());
+        QVERIFY2(got.contains(QByteArray("\r\nAllow: " + allowed + "\r\n")), got.constData());
+        QCOMPARE(rowCounts(server.world()), before);
+    }
+
     // One rule for every amount and whole number: digits, a money amount's point and two decimals at most, and
     // nothing else. A spelling with anything before or after is refused and writes nothing; the same request spelled
     // whole goes through.

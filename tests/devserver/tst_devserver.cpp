@@ -3,10 +3,10 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
 
-#include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 class tst_DevServer : public QObject {
@@ -23,10 +23,13 @@ private Q_SLOTS:
         }
     }
 
-    // A client keeps its connection open after a reply; the server's worker for it used to hold the stop for the
-    // whole keep-alive time of five seconds.
+    // A client keeps its connection open after a reply, here for as long as the server lets it, an hour: the stop ends
+    // it and returns at once, where a worker for it used to hold the stop for the whole keep-alive time.
     void stopEndsIdleConnections() {
         DevServer server;
+        DevHttp::ConnectionLimits limits;
+        limits.idle = std::chrono::hours(1);
+        server.setConnectionLimits(limits);
         QVERIFY(server.start());
         QTcpSocket client;
         client.connectToHost(QStringLiteral("127.0.0.1"), server.apiPort());
@@ -35,10 +38,8 @@ private Q_SLOTS:
         QVERIFY(client.waitForReadyRead());
         QVERIFY(client.readAll().startsWith("HTTP/1.1 "));
 
-        QElapsedTimer stopping;
-        stopping.start();
-        server.stop();
-        QCOMPARE_LT(stopping.elapsed(), 4000);
+        std::future<void> stopping = std::async(std::launch::async, [&server] { server.stop(); });
+        QVERIFY(stopping.wait_for(std::chrono::milliseconds(WaitTimeout)) == std::future_status::ready);
         QVERIFY(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected());
     }
 

@@ -43,19 +43,18 @@ private Q_SLOTS:
     }
 
     void dripFailsAtTheDeadline() {
-        // 1,000 bytes at one each 20 ms would take 20 s; every byte restarts the transfer time-out.
+        // 1,000 bytes at one each 20 ms would take 20 s; every byte restarts the transfer time-out, so only the
+        // deadline ends the reply while the server still has bytes to send.
         LoopbackServer server;
         server.drip(QByteArray(1000, 'x'), 20);
         HttpClient::shared()->setDeadline(300);
         QObject context;
         Outcome outcome;
-        QElapsedTimer elapsed;
-        elapsed.start();
         get(server.url("drip"), &context, outcome);
         WAIT_VERIFY(outcome.done);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.error, QStringLiteral("the reply timed out"));
-        QVERIFY(elapsed.elapsed() < 10000);
+        QVERIFY2(server.dripped() < 1000, qPrintable(QString::number(server.dripped())));
     }
 
     void overSizeReplyFailsAndIsNotCached_data() {

@@ -7,7 +7,6 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/UnusedPorts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -219,17 +218,19 @@ private Q_SLOTS:
                                     late->exchange(false) ? WaitTimeout : 0,
                                     {}};
         });
+        ManualClock clock;
         WebView::setLoadTimeout(WebView::LoadTimeout);
         const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
         WebView view;
         QSignalSpy failed(&view, &WebView::didFailLoad);
         QSignalSpy finished(&view, &WebView::didFinishLoad);
-        QElapsedTimer clock;
-        clock.start();
         view.loadRequest(page(QStringLiteral("/slow")));
         view.show();
-        QVERIFY(failed.wait(WaitTimeout));
-        QVERIFY2(clock.elapsed() >= WebView::LoadTimeout - 500, qPrintable(QString::number(clock.elapsed())));
+        WAIT_COMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 1);
+        clock.advance(WebView::LoadTimeout - 1);
+        QCOMPARE(failed.size(), 0);
+        clock.advance(1);
+        QCOMPARE(failed.size(), 1);
         QVERIFY(!view.isLoading());
         QCOMPARE(finished.size(), 0);
         // A script run on the page that never came leaves the engine an empty one; a reload still loads the address

@@ -61,8 +61,9 @@ void LoopbackServer::answer(QTcpSocket *socket) {
         return;
     }
     auto *timer = new QTimer(socket);
-    connect(timer, &QTimer::timeout, socket, [socket, timer, body = m_body, sent = qsizetype(0)]() mutable {
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, body = m_body, sent = qsizetype(0)]() mutable {
         socket->write(body.mid(sent++, 1));
+        ++m_dripped;
         if (sent == body.size()) {
             timer->stop();
             socket->disconnectFromHost();

@@ -13,6 +13,8 @@ public:
 
     QUrl url(const QString &path) const;
     int requestCount() const { return m_requests; }
+    // The bytes of bodies dripped so far.
+    int dripped() const { return m_dripped; }
 
     // The whole body at once; without an announced length the connection's close ends it.
     void serve(const QByteArray &body, bool announceLength);
@@ -29,4 +31,5 @@ private:
     int m_dripInterval = 0;
     int m_requests = 0;
     int m_connections = 0;
+    int m_dripped = 0;
 };

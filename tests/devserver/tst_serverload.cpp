@@ -104,12 +104,6 @@ void resetPeakResident() {
         clear.write("5");
 }
 
-// The share `part` of the times, as the slowest request within it took, in milliseconds.
-double percentile(std::vector<double> times, double part) {
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[std::min(times.size() - 1, size_t(double(times.size()) * part))];
-}
-
 // Under the sanitizers each request costs many times as much: the rounds of the heavy account's test are shorter
 // there, each client asking once in one turn of each.
 #ifdef ORBELUNE_SANITIZED_HEAP
@@ -134,20 +128,15 @@ class tst_ServerLoad : public QObject {
         return m_server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
     }
 
-    // The times of one round of many clients at once, in milliseconds: the investor's app's and the others'.
-    struct Mix {
-        std::vector<double> investor;
-        std::vector<double> others;
-        QStringList unanswered;
-    };
-
-    Mix mix(const WorldSession &investor) {
+    // One round of many clients at once, each on a connection kept alive, two of them the investor's app reading the
+    // investor's account, the others the fund lists, fund pages and the home tab: the requests left unanswered.
+    QStringList mix(const WorldSession &investor) {
         constexpr int Clients = 128;
         constexpr int InvestorsApps = 2;
         static const std::vector<std::string> own{"/account/userInfo", "/userAssets/getUserAssetsCountDetail",
                                                   "/userAssets/getUserAssetsProfit", "/userAssets/getBuyOrderFund"};
-        Mix times;
-        std::mutex timing;
+        QStringList unanswered;
+        std::mutex failing;
         std::latch connected(Clients);
         std::vector<std::thread> clients;
         for (int n = 0; n < Clients; ++n) {
@@ -173,21 +162,18 @@ class tst_ServerLoad : public QObject {
                 client.Get("/bench/nothing");
                 connected.arrive_and_wait();
                 for (const std::string &path : paths) {
-                    const auto start = std::chrono::steady_clock::now();
                     const httplib::Result answered =
                         investors ? client.Get(path, signedIn, httplib::Headers()) : client.Get(path);
-                    const double ms =
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                    const std::lock_guard lock(timing);
-                    if (!answered || answered->status != 200 || codeOf(answered->body) != QLatin1String("100"))
-                        times.unanswered.append(QString::fromStdString(path) + u' ' + failureOf(answered));
-                    (investors ? times.investor : times.others).push_back(ms);
+                    if (!answered || answered->status != 200 || codeOf(answered->body) != QLatin1String("100")) {
+                        const std::lock_guard lock(failing);
+                        unanswered.append(QString::fromStdString(path) + u' ' + failureOf(answered));
+                    }
                 }
             });
         }
         for (std::thread &client : clients)
             client.join();
-        return times;
+        return unanswered;
     }
 
 private Q_SLOTS:
@@ -373,10 +359,12 @@ private Q_SLOTS:
 
     // 128 clients at once, two of them an investor's app reading the investor's account (its figures, its profit
     // chart, its orders), the others reading the fund lists, fund pages and the home tab's recommendations, in
-    // turns beside an account of its few seeded orders and beside one of 2,000: the others' slowest 1 % wait at
-    // most 2.5 times as long beside the heavy one (one of 12,400 made them wait three to four times as long), and
-    // the resident memory of the server and its clients peaks within 96 MB of what it held before they came (one of
-    // 12,400 took 140 MB; under the sanitizers, whose allocator holds what is freed for a while, 512 MB).
+    // turns beside an account of its few seeded orders and beside one of 2,000: every request is answered; the world,
+    // which the others wait for while it works, takes at most 2.5 times as many steps over the turns beside the heavy
+    // account as beside the light one, the first reading of the heavy account's books included (one reading of its
+    // whole history is some 80,000 steps, half a turn's); and the resident memory of the server and its clients
+    // peaks within 96 MB of what it held before they came (one of 12,400 took 140 MB; under the sanitizers, whose
+    // allocator holds what is freed for a while, 512 MB). What the others wait by the clock is bench_manyclients'.
     void aHeavyAccountAmongManyClients() {
         constexpr int HeavyOrders = 2000;
         DevWorld &world = m_server->world();
@@ -407,21 +395,22 @@ private Q_SLOTS:
 
         resetPeakResident();
         const qint64 residentBefore = peakResident();
-        double lightP99 = 0;
-        double heavyP99 = 0;
+        qint64 lightSteps = 0;
+        qint64 heavySteps = 0;
         for (int turn = 0; turn < Turns; ++turn) {
             for (const WorldSession *investor : {static_cast<const WorldSession *>(m_me.get()), &heavy}) {
-                const Mix times = mix(*investor);
-                QVERIFY2(times.unanswered.isEmpty(), qPrintable(times.unanswered.join(u", ")));
-                (investor == &heavy ? heavyP99 : lightP99) += percentile(times.others, 0.99) / Turns;
+                const qint64 before = world.stepsRun();
+                const QStringList unanswered = mix(*investor);
+                QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(u", ")));
+                (investor == &heavy ? heavySteps : lightSteps) += world.stepsRun() - before;
             }
         }
         const qint64 residentPeak = peakResident() - residentBefore;
-        qInfo("the others' p99 %.0f ms beside a few orders, %.0f ms beside 2,000; resident memory peaked %.0f MB "
-              "above where it stood",
-              lightP99, heavyP99, double(residentPeak) / 1e6);
-        QVERIFY2(heavyP99 <= 2.5 * lightP99,
-                 qPrintable(QStringLiteral("%1 ms against %2").arg(heavyP99).arg(lightP99)));
+        qInfo("the world's steps over the turns: %lld beside a few orders, %lld beside 2,000; resident memory peaked "
+              "%.0f MB above where it stood",
+              lightSteps, heavySteps, double(residentPeak) / 1e6);
+        QVERIFY2(heavySteps <= 5 * lightSteps / 2,
+                 qPrintable(QStringLiteral("%1 steps against %2").arg(heavySteps).arg(lightSteps)));
 #ifdef ORBELUNE_SANITIZED_HEAP
         constexpr qint64 ResidentBound = 512 * 1024 * 1024;
 #else

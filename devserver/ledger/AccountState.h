@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/ledger/Order.h"
+#include "devserver/ledger/Pricing.h"
 #include "devserver/money/DevMoney.h"
 
 #include <QDate>
@@ -39,6 +40,8 @@ struct FundHolding {
     qint64 lastProfit = 0;
     // When its first shares were confirmed; 0 before.
     qint64 firstConfirmed = 0;
+    // The confirmed shares bought, by the day they were confirmed, oldest first.
+    QList<Lot> lots;
 
     qint64 value() const { return DevMoney::worth(shares, net); }
     // What the shares of buys priced, and those being sold, add to the holding's worth: each value is rounded once,
@@ -51,6 +54,19 @@ struct FundHolding {
     qint64 countProfit() const {
         return DevMoney::worth(shares + priced + selling, net) + proceeds - cost - pricedCost - soldCost;
     }
+};
+
+// A sale of a fund held outside the programmes until its net value is known: the lots its shares were taken from and
+// what they cost.
+struct FundSale {
+    QList<Lot> lots;
+    qint64 cost = 0;
+};
+
+// What a sale came to once its net value was known: its fee, and the money it brought.
+struct SaleFigures {
+    qint64 fee = 0;
+    qint64 money = 0;
 };
 
 // One fund of a programme order, from its payment on. A money fund's daily income is paid to it in shares.
@@ -76,7 +92,10 @@ struct ProgrammePart {
     // What the part is worth to its order: its shares at the latest net value once they are known, and the money
     // paid for them before, so a payment never leaves the order worth nothing.
     qint64 value() const { return state == Held || (state == Buying && priced) ? worth() : state == Buying ? paid : 0; }
-    qint64 sellingValue() const { return state == Selling ? (priced ? proceeds : worth()) : 0; }
+    qint64 sellingValue() const { return state == Selling ? saleMoney() : 0; }
+    // What its sale brings: what its shares are worth until the net value of the trade day is known, then their
+    // money less the fee.
+    qint64 saleMoney() const { return state == Sold || priced ? proceeds : worth(); }
     // Its worth, on its way or paid out, less what was paid: nothing while its shares are unknown.
     qint64 countProfit() const {
         return state == Buying && !priced ? 0 : value() + sellingValue() + (state == Sold ? proceeds : 0) - paid;
@@ -130,10 +149,12 @@ struct AccountState {
     qint64 earning = 0;
     // Every calendar day over from the account's first movement on, oldest first: yesterday's last.
     QList<DayClose> closes;
-    // Top-ups that do not earn yet, with the day each starts to, and the cost of the shares of each sale that can
-    // still be cancelled, by its order's seq.
+    // Top-ups that do not earn yet, with the day each starts to.
     QList<std::pair<QDate, qint64>> waitingTopUps;
-    QHash<qint64, qint64> saleCosts;
+    // The fund sales whose net value is not known yet, which can still be cancelled, and those whose net value is, by
+    // their order's seq.
+    QHash<qint64, FundSale> selling;
+    QHash<qint64, SaleFigures> sold;
 
     static AccountState of(const QList<Order> &orders, const FundPrices &prices, qint64 at);
 

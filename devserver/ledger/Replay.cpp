@@ -1,5 +1,6 @@
 #include "devserver/ledger/Replay.h"
 
+#include "devserver/ledger/Pricing.h"
 #include "devserver/world/FundPrices.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 #include <limits>
 
 namespace DevTrade {
-
-using DevMoney::worth;
 
 namespace {
 
@@ -20,6 +19,24 @@ qsizetype rankOf(const Replay::Event &event) {
 // The heap's order: the earliest event on top.
 bool later(const Replay::Event &a, const Replay::Event &b) {
     return b.before(a);
+}
+
+// The shares a sale takes from the lots held, the oldest first; those no lot holds (a money fund's income, or more than
+// was held) come from a lot of no day.
+QList<Lot> takeLots(QList<Lot> &lots, qint64 shares) {
+    QList<Lot> taken;
+    while (shares > 0 && !lots.isEmpty()) {
+        Lot &oldest = lots.first();
+        const qint64 part = qMin(shares, oldest.shares);
+        taken.append({oldest.confirmed, part});
+        shares -= part;
+        oldest.shares -= part;
+        if (oldest.shares <= 0)
+            lots.removeFirst();
+    }
+    if (shares > 0)
+        taken.append({QDate(), shares});
+    return taken;
 }
 
 } // namespace
@@ -185,14 +202,14 @@ ProgrammePart &Replay::part(const Order &order, const QString &code) {
 // The shares a buy's money less its fee came to at its trade day's net value; a programme's funds are bought
 // without a fee.
 qint64 Replay::sharesOf(const Order &order, const QString &code, qint64 cents) const {
-    const qint64 fee = order.programmeId.isEmpty() ? m_prices->buyFeeOf(code, cents) : 0;
-    return (cents - fee) * 10000 / m_prices->net(code, order.timeline().tradeDay);
+    const QDate tradeDay = order.timeline().tradeDay;
+    return Pricing(*m_prices).buy(code, cents, m_prices->net(code, tradeDay), order.programmeId.isEmpty()).shares;
 }
 
-// What a sale of `shares` brings at its trade day's net value, less the fee.
-qint64 Replay::moneyOf(const Order &order, const QString &code, qint64 shares) const {
-    const qint64 gross = worth(shares, m_prices->net(code, order.timeline().tradeDay));
-    return gross - m_prices->saleFeeOf(code, gross);
+// What a sale of `lots` brings at its trade day's net value.
+Pricing::Sold Replay::saleOf(const Order &order, const QString &code, const QList<Lot> &lots) const {
+    const QDate tradeDay = order.timeline().tradeDay;
+    return Pricing(*m_prices).sale(code, lots, m_prices->net(code, tradeDay), tradeDay);
 }
 
 void Replay::place(const Order &order) {
@@ -222,8 +239,8 @@ void Replay::place(const Order &order) {
         pay(order, order.created, cents);
         m_state.funds[order.fundCode].buying += cents;
     } else {
-        // A sale takes its shares at once, and their part of the cost with them. The routes sell only what is
-        // held, so a sale of more is a fault of whatever wrote it: said, and played as written.
+        // A sale takes its shares at once, the oldest first, and their part of the cost with them. The routes sell
+        // only what is held, so a sale of more is a fault of whatever wrote it: said, and played as written.
         FundHolding &holding = m_state.funds[order.fundCode];
         if (cents > holding.shares)
             qCritical("ledger: order %s sells %s shares of %s, more than the %s held", qPrintable(order.ttyId),
@@ -234,12 +251,12 @@ void Replay::place(const Order &order) {
         holding.cost -= cost;
         holding.soldCost += cost;
         holding.selling += cents;
-        m_state.saleCosts.insert(order.seq, cost);
+        m_state.selling.insert(order.seq, {takeLots(holding.lots, cents), cost});
     }
 }
 
 // The trade day's net value is out as the day ends: a buy's money less its fee is its shares from then, a sale's
-// shares their money less the sale fee; the partner confirms them at the next opening.
+// shares their money less the sale fee of the days each lot was held; the partner confirms them at the next opening.
 void Replay::price(const Order &order) {
     if (!order.programmeId.isEmpty()) {
         for (const OrderFund &fund : order.funds) {
@@ -248,7 +265,8 @@ void Replay::price(const Order &order) {
             if (order.buying())
                 held.shares = sharesOf(order, fund.fundCode, fund.cents);
             else
-                held.proceeds = moneyOf(order, fund.fundCode, held.shares);
+                held.proceeds =
+                    saleOf(order, fund.fundCode, {{TradingCalendar::dayOf(held.confirmed), held.shares}}).money();
         }
         return;
     }
@@ -258,11 +276,11 @@ void Replay::price(const Order &order) {
         holding.priced += sharesOf(order, order.fundCode, order.cents);
         holding.pricedCost += order.cents;
     } else {
-        const qint64 money = moneyOf(order, order.fundCode, order.cents);
+        const Pricing::Sold sold = saleOf(order, order.fundCode, m_state.selling.take(order.seq).lots);
         holding.selling -= order.cents;
-        holding.receiving += money;
-        holding.proceeds += money;
-        m_state.saleCosts.remove(order.seq);
+        holding.receiving += sold.money();
+        holding.proceeds += sold.money();
+        m_state.sold.insert(order.seq, {sold.fee, sold.money()});
     }
 }
 
@@ -291,24 +309,27 @@ void Replay::settle(const Order &order) {
         holding.pricedCost -= order.cents;
         holding.shares += shares;
         holding.cost += order.cents;
+        holding.lots.append({TradingCalendar::dayOf(settled), shares});
         if (holding.firstConfirmed == 0)
             holding.firstConfirmed = settled;
     } else {
-        const qint64 money = moneyOf(order, order.fundCode, order.cents);
+        const qint64 money = m_state.sold.value(order.seq).money;
         holding.receiving -= money;
         move(CashMovement::Proceeds, settled, money);
     }
 }
 
-// Undoes what the order took: a buy's money goes back where it came from, a sale's shares come back.
+// Undoes what the order took: a buy's money goes back where it came from, a sale's shares come back to the front of
+// the lots they were taken from.
 void Replay::cancel(const Order &order) {
     if (order.fundOrder() && !order.buying()) {
         FundHolding &holding = m_state.funds[order.fundCode];
-        const qint64 cost = m_state.saleCosts.take(order.seq);
+        const FundSale sale = m_state.selling.take(order.seq);
         holding.selling -= order.cents;
         holding.shares += order.cents;
-        holding.cost += cost;
-        holding.soldCost -= cost;
+        holding.lots = sale.lots + holding.lots;
+        holding.cost += sale.cost;
+        holding.soldCost -= sale.cost;
         return;
     }
     if (order.fundOrder())

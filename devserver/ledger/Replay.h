@@ -2,6 +2,7 @@
 
 #include "devserver/ledger/AccountState.h"
 #include "devserver/ledger/Order.h"
+#include "devserver/ledger/Pricing.h"
 
 #include <QDate>
 #include <QList>
@@ -53,7 +54,7 @@ private:
     void pay(const Order &order, qint64 at, qint64 cents);
     ProgrammePart &part(const Order &order, const QString &code);
     qint64 sharesOf(const Order &order, const QString &code, qint64 cents) const;
-    qint64 moneyOf(const Order &order, const QString &code, qint64 shares) const;
+    Pricing::Sold saleOf(const Order &order, const QString &code, const QList<Lot> &lots) const;
     void place(const Order &order);
     void price(const Order &order);
     void settle(const Order &order);

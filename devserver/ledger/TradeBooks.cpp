@@ -1,5 +1,6 @@
 #include "devserver/ledger/TradeBooks.h"
 
+#include "devserver/ledger/Pricing.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
@@ -38,6 +39,38 @@ QVariant orNull(const QString &text) {
 const Order *Book::find(const std::function<bool(const Order &)> &wanted) const {
     const auto found = std::find_if(orders.cbegin(), orders.cend(), wanted);
     return found == orders.cend() ? nullptr : &*found;
+}
+
+Deal Book::deal(const Order &order) const {
+    Deal deal;
+    const OrderState standing = order.stateAt(state.at);
+    deal.known = (standing == OrderState::Confirming || standing == OrderState::Confirmed) &&
+                 order.stepAt(state.at) >= OrderStep::Priced;
+    const QDate tradeDay = order.timeline().tradeDay;
+    const QDate day = deal.known ? tradeDay : TradingCalendar::lastPricedDay(state.at);
+    deal.net = prices->net(order.fundCode, day);
+    deal.netDay = prices->netDay(order.fundCode, day);
+    const Pricing pricing(*prices);
+    if (order.buying()) {
+        const Pricing::Bought bought = pricing.buy(order.fundCode, order.cents, deal.net, true);
+        deal.fee = bought.fee;
+        deal.shares = bought.shares;
+        deal.money = order.cents;
+        return deal;
+    }
+    deal.shares = order.cents;
+    if (const auto sold = state.sold.constFind(order.seq); sold != state.sold.cend()) {
+        deal.fee = sold->fee;
+        deal.money = sold->money;
+        return deal;
+    }
+    // A sale still waiting for its net value; one cancelled took no lots.
+    const auto selling = state.selling.constFind(order.seq);
+    const QList<Lot> lots = selling != state.selling.cend() ? selling->lots : QList<Lot>{{QDate(), order.cents}};
+    const Pricing::Sold sold = pricing.sale(order.fundCode, lots, deal.net, tradeDay);
+    deal.fee = sold.fee;
+    deal.money = sold.money();
+    return deal;
 }
 
 TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans)
@@ -281,7 +314,7 @@ void TradeBooks::seed(const QString &userId, bool ready) {
     // The sale leaves 1,000.00 shares of what the buy was confirmed.
     const FundPrices prices(world());
     const qint64 shares =
-        (bought.cents - prices.buyFeeOf(growth, bought.cents)) * 10000 / prices.net(growth, bought.timeline().tradeDay);
+        Pricing(prices).buy(growth, bought.cents, prices.net(growth, bought.timeline().tradeDay), true).shares;
     store(userId, past(growth, OrderKind::Sale, shares - 100000, 10 * 24));
     Order failed = past(QStringLiteral("960003"), OrderKind::Buy, 50000, 7 * 24);
     failed.failed = true;

@@ -31,6 +31,17 @@ constexpr qint64 MinRedeem = 1000;
 // Which of an account's fund and programme orders a list shows: all, those still confirming, the buys or the sales.
 enum class OrderSelection { All, Confirming, Buys, Sales };
 
+// What a fund order came to at its trade day's net value once that is known, and until then what it would come to at
+// the latest: the net value in ten-thousandths and its day, the fee, the shares and the money.
+struct Deal {
+    bool known = false;
+    qint64 net = 10000;
+    QDate netDay;
+    qint64 fee = 0;
+    qint64 shares = 0;
+    qint64 money = 0;
+};
+
 // One account's books as the server's clock stands: its orders and what they come to.
 struct Book {
     QString userId;
@@ -39,6 +50,8 @@ struct Book {
     AccountState state;
 
     const Order *find(const std::function<bool(const Order &)> &wanted) const;
+    // What one of its fund orders comes to, by the ledger's rule.
+    Deal deal(const Order &order) const;
 };
 
 // The cash account as the transfer screens show it: its balance, the bound card's bank and last digits, and when money

@@ -100,9 +100,9 @@ QString statusMessage(const Order &order) {
     return order.paidFromCash() ? QStringLiteral("zev账户扣款成功") : QStringLiteral("银行扣款成功");
 }
 
-// What the partner knows of a single-fund order so far, as the progress pages read it: the figures at the net
-// value of its trade day once that is known, an estimate at the latest net value before. Every date is the one
-// the trading calendar gives its step.
+// What the partner knows of a single-fund order so far, as the progress pages read it: the ledger's figures at the
+// net value of its trade day once that is known, an estimate at the latest net value before, each net value with its
+// own day. Every other date is the one the trading calendar gives its step.
 QJsonObject detail(const TradeBooks &books, const Book &money, const Order &order) {
     const qint64 now = money.state.at;
     const bool buying = order.buying();
@@ -110,24 +110,12 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
     const bool standing = state == OrderState::Confirming || state == OrderState::Confirmed;
     const OrderStep step = standing ? order.stepAt(now) : OrderStep::Accepted;
     const TradingCalendar::Timeline steps = order.timeline();
-    const bool known = step >= OrderStep::Priced;
+    const Deal deal = money.deal(order);
+    const bool known = deal.known;
     const bool confirmed = step >= OrderStep::Settled;
-    const qint64 netValue =
-        known ? money.prices->net(order.fundCode, steps.tradeDay) : money.prices->netAt(order.fundCode, now);
-    const QString netText = QString::number(netValue / 10000.0, 'f', 4);
-    qint64 fee = 0;
-    qint64 amount = order.cents;
-    qint64 shares = order.cents;
-    if (buying) {
-        fee = money.prices->buyFeeOf(order.fundCode, order.cents);
-        shares = (order.cents - fee) * 10000 / netValue;
-    } else {
-        const qint64 gross = DevMoney::worth(order.cents, netValue);
-        fee = money.prices->saleFeeOf(order.fundCode, gross);
-        amount = gross - fee;
-    }
+    const QString netText = QString::number(deal.net / 10000.0, 'f', 4);
     const qint64 at = order.created;
-    const qint64 priced = TradingCalendar::startOf(steps.tradeDay);
+    const qint64 netDay = TradingCalendar::startOf(deal.netDay);
     return {{QStringLiteral("fund_code"), order.fundCode},
             {QStringLiteral("fund_name"), books.fundName(order.fundCode)},
             {QStringLiteral("amount_type"), OrderWire::text(order.kind)},
@@ -138,20 +126,20 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
             {QStringLiteral("status"), state == OrderState::Cancelled ? QStringLiteral("2") : QStringLiteral("1")},
             {QStringLiteral("confirm_date"), text(steps.settled)},
             {QStringLiteral("profit_date"), text(steps.settled)},
-            {QStringLiteral("confirm_amount"), confirmed ? decimal(amount) : QString()},
-            {QStringLiteral("confirm_share"), confirmed ? decimal(shares) : QString()},
-            {QStringLiteral("fund_net_date"), text(priced)},
+            {QStringLiteral("confirm_amount"), confirmed ? decimal(deal.money) : QString()},
+            {QStringLiteral("confirm_share"), confirmed ? decimal(deal.shares) : QString()},
+            {QStringLiteral("fund_net_date"), text(netDay)},
             {QStringLiteral("marking_status"), OrderWire::text(step)},
             {QStringLiteral("fund_net"), netText},
             {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
-            {QStringLiteral("poundage"), confirmed ? decimal(fee) : QString()},
+            {QStringLiteral("poundage"), confirmed ? decimal(deal.fee) : QString()},
             {QStringLiteral("reckon_confirm_date"), text(steps.settled)},
             {QStringLiteral("reckon_profit_date"), text(steps.settled)},
             {QStringLiteral("reckon_fund_net"), known ? netText : QString()},
-            {QStringLiteral("reckon_fund_net_date"), text(priced)},
-            {QStringLiteral("reckon_fund_net_share"), known && buying ? decimal(shares) : QString()},
+            {QStringLiteral("reckon_fund_net_date"), text(netDay)},
+            {QStringLiteral("reckon_fund_net_share"), known && buying ? decimal(deal.shares) : QString()},
             {QStringLiteral("reckon_income_date"), text(steps.followed)},
-            {QStringLiteral("reckon_fund_money"), known && !buying ? decimal(amount) : QString()},
+            {QStringLiteral("reckon_fund_money"), known && !buying ? decimal(deal.money) : QString()},
             {QStringLiteral("cancel_price_msg"), state == OrderState::Cancelled ? order.failMessage : QString()},
             {QStringLiteral("trade_type"), QStringLiteral("022")},
             {QStringLiteral("is_message"),
@@ -223,9 +211,7 @@ std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &
                 const auto part = std::find_if(parts.cbegin(), parts.cend(), [&](const ProgrammePart &part) {
                     return part.fundCode == fund.fundCode;
                 });
-                money = part == parts.cend()                                 ? 0
-                        : part->state == ProgrammePart::Sold || part->priced ? part->proceeds
-                                                                             : DevMoney::worth(fund.cents, part->net);
+                money = part == parts.cend() ? 0 : part->saleMoney();
             }
             cents += money;
             funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},

@@ -8,13 +8,6 @@
 
 const QString FundPrices::CashFund = QStringLiteral("000000");
 
-namespace {
-
-// The partner's sale fee in ten-thousandths of the money.
-constexpr qint64 SaleFeeRate = 50;
-
-} // namespace
-
 FundPrices::FundPrices(const DevWorld &world)
     : m_world(world) {}
 
@@ -35,9 +28,11 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
                                {row.value(QLatin1String("wan")).toDouble(),
                                 DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
     const QJsonObject fund =
-        m_world.row(QStringLiteral("SELECT fee_rate, money_type FROM funds WHERE code = ?"), {code});
+        m_world.row(QStringLiteral("SELECT fee_rate, money_type, type FROM funds WHERE code = ?"), {code});
     series->fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);
     series->money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
+    if (!series->money)
+        series->saleFees = SaleFees::ofType(m_world, fund.value(QLatin1String("type")).toString());
     std::lock_guard lock(m_seriesMutex);
     // Another route may have read it meanwhile: the first kept stays, as references to it may be held.
     if (!m_series.contains(code))
@@ -49,6 +44,12 @@ qint64 FundPrices::net(const QString &code, const QDate &day) const {
     const QMap<QDate, qint64> &nets = series(code).nets;
     auto after = nets.upperBound(day);
     return after == nets.cbegin() ? (nets.isEmpty() ? 10000 : nets.first()) : *std::prev(after);
+}
+
+QDate FundPrices::netDay(const QString &code, const QDate &day) const {
+    const QMap<QDate, qint64> &nets = series(code).nets;
+    auto after = nets.upperBound(day);
+    return after == nets.cbegin() ? (nets.isEmpty() ? QDate() : nets.firstKey()) : std::prev(after).key();
 }
 
 qint64 FundPrices::netAt(const QString &code, qint64 moment) const {
@@ -79,6 +80,6 @@ qint64 FundPrices::buyFeeOf(const QString &code, qint64 cents) const {
     return (cents * buyFee(code) + 5000) / 10000;
 }
 
-qint64 FundPrices::saleFeeOf(const QString &code, qint64 gross) const {
-    return series(code).money ? 0 : (gross * SaleFeeRate + 5000) / 10000;
+qint64 FundPrices::saleRate(const QString &code, int days) const {
+    return SaleFees::rate(series(code).saleFees, days);
 }

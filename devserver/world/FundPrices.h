@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/SaleFees.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -23,6 +25,8 @@ public:
 
     // The net value of `day`, or of the last day before it that has one; 1.0000 for a fund without any.
     qint64 net(const QString &code, const QDate &day) const;
+    // The day of the net value `net` gives for `day`; invalid for a fund without any.
+    QDate netDay(const QString &code, const QDate &day) const;
     // The latest net value published at `moment`.
     qint64 netAt(const QString &code, qint64 moment) const;
     // A money fund's income per 10,000 shares for the calendar day `day`, in yuan: a day that is no trading day earns
@@ -33,9 +37,9 @@ public:
     // The buy fee in ten-thousandths of the money, and the fee of a buy of `cents` rounded to the cent.
     qint64 buyFee(const QString &code) const;
     qint64 buyFeeOf(const QString &code, qint64 cents) const;
-    // The partner's fee of a sale of the fund that brings `gross` cents, rounded half up to the cent; a money fund
-    // sells without one.
-    qint64 saleFeeOf(const QString &code, qint64 gross) const;
+    // The sale fee of shares held `days`, in ten-thousandths of the money, as the fund's page publishes it; a money
+    // fund sells without one.
+    qint64 saleRate(const QString &code, int days) const;
 
     const DevWorld &world() const { return m_world; }
 
@@ -45,6 +49,7 @@ private:
         QMap<QDate, std::pair<double, QString>> incomes;
         qint64 fee = 0;
         bool money = false;
+        QList<SaleFees::Band> saleFees;
     };
     const Series &series(const QString &code) const;
 

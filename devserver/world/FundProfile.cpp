@@ -4,6 +4,7 @@
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/SaleFees.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
@@ -151,8 +152,8 @@ FundProfile::Basic FundProfile::basic() const {
                 {QString::fromUtf8(range), percent(standard * part), percent(standard * part * discount)});
         basic.purchase.append({QStringLiteral("M≥500万"), QStringLiteral("1000"), QStringLiteral("1000")});
     }
-    for (const QJsonValue &band : type.value(QLatin1String("sale")).toArray())
-        basic.redemption.append({band.toArray().at(0).toString(), band.toArray().at(1).toString(), QString()});
+    for (const SaleFees::Band &band : SaleFees::ofType(m_world, m_fund.type))
+        basic.redemption.append({band.range, band.percent, QString()});
     return basic;
 }
 

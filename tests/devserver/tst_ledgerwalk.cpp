@@ -18,6 +18,7 @@
 #include "tests/support/WorldSession.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -601,10 +602,24 @@ struct TestLedgerWalk::Walker {
                     .arg(order.what, detail.confirm_share, detail.confirm_net, detail.poundage);
             return QString();
         }
-        // A money fund sells without a fee; another's is half a percent, rounded half up as the money is.
+        // The fee is of the bands the fund's page publishes, by the days each lot sold was held: no less than the
+        // lowest band's, no more than the highest's, rounded half up as the money is; a money fund publishes none.
         const qint64 gross = DevMoney::worth(order.amount, net);
-        const qint64 expectedFee = order.fund == QLatin1String("000000") ? 0 : (gross * 50 + 5000) / 10000;
-        if (fee != expectedFee || Screens::cents(detail.confirm_amount) != gross - fee)
+        qint64 lowest = 0;
+        qint64 highest = 0;
+        const QJsonArray bands =
+            WorldSession::resultOf(server, QStringLiteral("GET"), QStringLiteral("fund/GetFundBasic"),
+                                   {{QStringLiteral("fCode"), order.fund}})
+                .toObject()
+                .value(QLatin1String("saleInfo"))
+                .toArray();
+        for (qsizetype i = 0; i < bands.size(); ++i) {
+            const qint64 rate = Screens::cents(bands.at(i).toObject().value(QLatin1String("RATET")).toString());
+            lowest = i == 0 ? rate : qMin(lowest, rate);
+            highest = qMax(highest, rate);
+        }
+        if (fee < (gross * lowest + 5000) / 10000 || fee > (gross * highest + 5000) / 10000 ||
+            Screens::cents(detail.confirm_amount) != gross - fee)
             return QStringLiteral("%1 was paid %2 less %3 for %4 at %5")
                 .arg(order.what, detail.confirm_amount, detail.poundage, Screens::yuan(order.amount),
                      detail.confirm_net);

@@ -463,13 +463,14 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     MyFoundDetailViewController *after = openHolding();
     QVERIFY(after);
     WAIT_COMPARE(cents(heldFigures(after)->shareLabel()->text()), shares - 40000);
-    // The next opening pays the sale at Tuesday's net value.
+    // The next opening pays the sale at Tuesday's net value, less the fee its page publishes for shares held under
+    // seven days, 1.50 %.
     m_server->world().setNow(WednesdayOpening);
     m_nav->popToRootViewController(false);
     const qint64 saleNet = std::llround(fundPageNet().toDouble() * 10000);
     const Account sold = realAccount();
     const qint64 gross = DevMoney::worth(40000, saleNet);
-    QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - (gross * 50 + 5000) / 10000);
+    QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - (gross * 150 + 5000) / 10000);
     QCOMPARE(sold.total, sold.cash + sold.funds + sold.programmes + sold.unconfirmed);
 
     // A programme paid from the cash account: the cash leaves and waits for the funds' shares as money on its way.

@@ -570,13 +570,13 @@ private Q_SLOTS:
         sale.insert(QStringLiteral("share"), QStringLiteral("500.00"));
         QCOMPARE(me.post(QStringLiteral("fundInfo/redemptionFund"), sale), QString("100 赎回申请已提交"));
         QCOMPARE(field(held(), "share"), QString::number((shares - 50000) / 100.0, 'f', 2));
-        // Tuesday's opening pays 500 shares at Monday's net value, rounded half up, less the 0.5 % sale fee rounded
-        // likewise.
+        // Tuesday's opening pays 500 shares at Monday's net value, rounded half up, less the sale fee of shares held
+        // under seven days, 1.50 %, rounded likewise.
         server.world().setNow(shanghai("2026-12-15 09:29"));
         QCOMPARE(cash(), before - 100000);
         server.world().setNow(shanghai("2026-12-15 09:30"));
         const qint64 gross = DevMoney::worth(50000, netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")));
-        QCOMPARE(cash(), before - 100000 + gross - (gross * 50 + 5000) / 10000);
+        QCOMPARE(cash(), before - 100000 + gross - (gross * 150 + 5000) / 10000);
     }
 
     // The order kinds, list filters and pay sources the routes read are the ones the app sends; any other is
@@ -817,8 +817,9 @@ private Q_SLOTS:
             QCOMPARE(funds, amount);
         }
 
-        // As Tuesday ends its net values price the sale: each fund's shares bring their worth less the fee, none on
-        // the money fund; the record lists that money from then, and Wednesday's opening pays it.
+        // As Tuesday ends its net values price the sale: each fund's shares bring their worth less the fee of shares
+        // held under seven days, none on the money fund; the record lists that money from then, and Wednesday's
+        // opening pays it.
         QMap<QString, qint64> shares;
         for (const QJsonValue &fund :
              me.result(QStringLiteral("userAssets/redemptionOrderFundList"), {{QStringLiteral("orderId"), order}})
@@ -831,7 +832,7 @@ private Q_SLOTS:
         for (const QJsonValue &fund : record("2").toObject().value(QLatin1String("fundList")).toArray()) {
             const QString code = field(fund, "fundCode");
             const qint64 gross = DevMoney::worth(shares.value(code), netOf(me, code, QStringLiteral("2026-12-15")));
-            const qint64 fee = code == QLatin1String("000000") ? 0 : (gross * 50 + 5000) / 10000;
+            const qint64 fee = code == QLatin1String("000000") ? 0 : (gross * 150 + 5000) / 10000;
             QCOMPARE(cents(fund, "fundAmount"), gross - fee);
             proceeds += gross - fee;
         }

@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
@@ -32,6 +33,42 @@ class tst_WorldFigures : public QObject {
     Q_OBJECT
 
     using Session = WorldSession;
+
+    // 13800138001 with its real name, a card bound and the trade password: an account with no money yet.
+    static Session newAccount(DevServer &server) {
+        return Session::signIn(server, QStringLiteral("13800138001"))
+            .renewedBy(QStringLiteral("account/BandCard"), Session::newAccountsCard(QStringLiteral("135790")));
+    }
+
+    // Bought by card for 10,000.00, or sold, as the trade screens ask; a sale's record's numbers.
+    static QString buy(const Session &me, const QString &code) {
+        return me.post(QStringLiteral("fundInfo/userBuyFund"),
+                       {{QStringLiteral("fundCode"), code},
+                        {QStringLiteral("price"), QStringLiteral("10000.00")},
+                        {QStringLiteral("payType"), QStringLiteral("2")},
+                        {QStringLiteral("password"), QStringLiteral("135790")}});
+    }
+    static Session::Params sell(const Session &me, const QString &code, qint64 shares) {
+        const QJsonObject sold = me.posted(QStringLiteral("fundInfo/redemptionFund"),
+                                           {{QStringLiteral("fundCode"), code},
+                                            {QStringLiteral("share"), QString::number(shares / 100.0, 'f', 2)},
+                                            {QStringLiteral("password"), QStringLiteral("135790")}})
+                                     .toObject();
+        return {{QStringLiteral("detailId"), field(sold, "order_detail_id")},
+                {QStringLiteral("ttyId"), field(sold, "third_part_order_id")}};
+    }
+    static qint64 held(const Session &me, const QString &code) {
+        return cents(me.result(QStringLiteral("fundinfo/checkFundShare"), {{QStringLiteral("fundCode"), code}}),
+                     "share");
+    }
+    // The fee of lots at a net value, each of its shares times its rate in ten-thousandths: their worth to the
+    // hundred-millionth of a cent, rounded half up to the cent once.
+    static qint64 feeOf(const QList<std::pair<qint64, qint64>> &lots, qint64 net) {
+        qint64 charged = 0;
+        for (const auto &[shares, rate] : lots)
+            charged += shares * rate;
+        return (charged * net + 50000000) / 100000000;
+    }
 
     // The fund rows of a site page, each as "code type figure caption".
     static QStringList siteRows(const DevServer &server, const QString &path) {
@@ -681,6 +718,93 @@ private Q_SLOTS:
         for (const char *key : {"income_max_ranking", "rise_max_ranking"})
             QCOMPARE(after.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt(),
                      before.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt() + 1);
+    }
+
+    // A sale pays the fee its fund's page publishes (基金档案's 费率信息) for the calendar days from its shares'
+    // confirmation to the sale's trade day, each band from its first day to before the next's, a year 365 days: the
+    // bond fund's and the stock fund's, each side of every band.
+    void saleFeeIsTheBandItsPagePublishes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("rate");
+        const auto row = [](const char *code, int days, const char *band, const char *rate) {
+            QTest::addRow("%s held %d days", code, days)
+                << QString::fromLatin1(code) << days << QString::fromUtf8(band) << QString::fromLatin1(rate);
+        };
+        row("960003", 6, "N<7天", "1.50");
+        row("960003", 7, "7天≤N<30天", "0.10");
+        row("960003", 29, "7天≤N<30天", "0.10");
+        row("960003", 30, "N≥30天", "0.00");
+        row("960004", 6, "N<7天", "1.50");
+        row("960004", 7, "7天≤N<1年", "0.50");
+        row("960004", 364, "7天≤N<1年", "0.50");
+        row("960004", 365, "1年≤N<2年", "0.25");
+        row("960004", 729, "1年≤N<2年", "0.25");
+        row("960004", 730, "N≥2年", "0.00");
+    }
+    void saleFeeIsTheBandItsPagePublishes() {
+        QFETCH(QString, code);
+        QFETCH(int, days);
+        QFETCH(QString, band);
+        QFETCH(QString, rate);
+        // Sold on a trading day of March 2027 whose shares were confirmed `days` before, on a trading day, the
+        // morning after the day they were bought.
+        QDate sold(2027, 3, 1);
+        while (!TradingCalendar::isTradingDay(sold) || !TradingCalendar::isTradingDay(sold.addDays(-days)))
+            sold = sold.addDays(1);
+        DevServer server;
+        server.startOver(TradingCalendar::startOf(TradingCalendar::previous(sold.addDays(-days))) + 10 * 3600);
+        const Session me = newAccount(server);
+        QCOMPARE(buy(me, code), QString("100 购买成功"));
+        server.world().setNow(TradingCalendar::startOf(sold) + 10 * 3600);
+        const qint64 shares = held(me, code);
+        QVERIFY(shares > 0);
+        const Session::Params sale = sell(me, code, shares);
+        server.world().setNow(TradingCalendar::openingOf(TradingCalendar::next(sold)));
+        const QJsonValue record = me.result(QStringLiteral("userassets/transactionDetail"), sale);
+        QCOMPARE(field(record, "marking_status"), QString("3"));
+        const qint64 net = std::llround(field(record, "confirm_net").toDouble() * 10000);
+        const qint64 fee = feeOf({{shares, std::llround(rate.toDouble() * 100)}}, net);
+        QCOMPARE(cents(record, "poundage"), fee);
+        QCOMPARE(cents(record, "confirm_amount"), DevMoney::worth(shares, net) - fee);
+        QStringList published;
+        for (const QJsonValue &shown : me.result(QStringLiteral("fund/GetFundBasic"), {{QStringLiteral("fCode"), code}})
+                                           .toObject()
+                                           .value(QLatin1String("saleInfo"))
+                                           .toArray())
+            published.append(field(shown, "RANGE") + u' ' + field(shown, "RATET"));
+        QVERIFY2(published.contains(band + u' ' + rate), qPrintable(published.join(QStringLiteral(", "))));
+    }
+
+    // The first bought is the first sold, each lot at the band of its own days: of 960004 bought on 1 March 2027 and
+    // again on 11 March, a sale on 15 March takes the first lot's shares, held 13 days, at 0.50 % and the second's,
+    // held 3, at 1.50 %.
+    void firstBoughtIsFirstSold_data() {
+        QTest::addColumn<int>("secondLotSold");
+        QTest::newRow("the first lot") << 0;
+        QTest::newRow("and half the second") << 1;
+        QTest::newRow("both lots") << 2;
+    }
+    void firstBoughtIsFirstSold() {
+        QFETCH(int, secondLotSold);
+        const QString code = QStringLiteral("960004");
+        DevServer server;
+        server.startOver(shanghai("2027-03-01 10:00"));
+        const Session me = newAccount(server);
+        QCOMPARE(buy(me, code), QString("100 购买成功"));
+        server.world().setNow(shanghai("2027-03-11 10:00"));
+        const qint64 first = held(me, code);
+        QCOMPARE(buy(me, code), QString("100 购买成功"));
+        server.world().setNow(shanghai("2027-03-15 10:00"));
+        const qint64 second = held(me, code) - first;
+        QVERIFY(first > 0 && second > 0);
+        const qint64 fromSecond = second * secondLotSold / 2;
+        const Session::Params sale = sell(me, code, first + fromSecond);
+        server.world().setNow(shanghai("2027-03-16 09:30"));
+        const QJsonValue record = me.result(QStringLiteral("userassets/transactionDetail"), sale);
+        const qint64 net = std::llround(field(record, "confirm_net").toDouble() * 10000);
+        QCOMPARE(cents(record, "poundage"), feeOf({{first, 50}, {fromSecond, 150}}, net));
     }
 
     // An account's books are read from what the world holds after every change: an order placed by other books over

@@ -239,16 +239,19 @@ void Replay::place(const Order &order) {
         pay(order, order.created, cents);
         m_state.funds[order.fundCode].buying += cents;
     } else {
-        // A sale takes its shares at once, the oldest first, and their part of the cost with them. The routes sell
-        // only what is held, so a sale of more is a fault of whatever wrote it: said, and played as written.
+        // A sale takes its shares at once, the oldest first, and their part of the cost with them: what the shares
+        // kept cost is rounded once, half up, and the shares sold take the rest. The routes sell only what is held,
+        // so a sale of more is a fault of whatever wrote it: said, and played as written.
         FundHolding &holding = m_state.funds[order.fundCode];
         if (cents > holding.shares)
             qCritical("ledger: order %s sells %s shares of %s, more than the %s held", qPrintable(order.ttyId),
                       qPrintable(DevMoney::decimal(cents)), qPrintable(order.fundCode),
                       qPrintable(DevMoney::decimal(holding.shares)));
-        const qint64 cost = cents >= holding.shares ? holding.cost : holding.cost * cents / holding.shares;
+        const qint64 kept = holding.shares - cents;
+        const qint64 keptCost = kept > 0 ? (holding.cost * kept + holding.shares / 2) / holding.shares : 0;
+        const qint64 cost = holding.cost - keptCost;
         holding.shares -= cents;
-        holding.cost -= cost;
+        holding.cost = keptCost;
         holding.soldCost += cost;
         holding.selling += cents;
         m_state.selling.insert(order.seq, {takeLots(holding.lots, cents), cost});

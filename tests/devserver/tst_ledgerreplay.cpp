@@ -296,6 +296,24 @@ private Q_SLOTS:
         }
     }
 
+    // After part of a fund is sold, what the shares kept cost (持有金额) is the cost in their proportion, rounded half
+    // up once: of 2,000.00 bought, the shares kept cost 2,000.00 times the shares kept over the shares held, where the
+    // cost of the shares sold cut to the cent would leave a cent more; the shares sold take the rest.
+    void partSaleKeepsItsCostRoundedOnce() {
+        const QString code = QLatin1String(Fund);
+        const Order bought = order(OrderKind::Buy, 200000, "2026-09-01 10:00", true);
+        const qint64 held = state({bought}, "2026-10-14 10:00").funds.value(code).shares;
+        Order sold = order(OrderKind::Sale, 10000, "2026-10-14 10:00");
+        const auto remainder = [&] { return (200000 * (held - sold.cents)) % held; };
+        while (remainder() == 0 || remainder() >= held / 2)
+            ++sold.cents;
+        const DevTrade::FundHolding after = state({bought, sold}, "2026-10-14 10:00").funds.value(code);
+        const qint64 kept = std::llround(200000.0 * double(held - sold.cents) / double(held));
+        QCOMPARE(after.cost, kept);
+        QVERIFY(after.cost != 200000 - 200000 * sold.cents / held);
+        QCOMPARE(after.soldCost, 200000 - kept);
+    }
+
     // A money fund held as a fund earns as the cash account does, from the same money yields: bought with the money of
     // a top-up made at the same moment, on its own, by a follow-buy or in a programme, it is worth what that cash is
     // every day after, across the National Day holidays, and earns what it earns.

@@ -167,9 +167,10 @@ QList<std::pair<QString, QString>> OrderProgress::figures() const {
          QStringLiteral("%1元").arg(Utils::toFormatPriceString(field(&FundDealDetailModel::confirm_amount)))},
         {QStringLiteral("确认份额"),
          QStringLiteral("%1份").arg(Utils::toFormatPriceString(field(&FundDealDetailModel::confirm_share)))},
+        // The net value with its own day, the trade day's: the shares are confirmed a trading day later.
         {QStringLiteral("确认净值"),
          QStringLiteral("%1(%2)").arg(Utils::toFormatPrice4String(field(&FundDealDetailModel::confirm_net)),
-                                      date(field(&FundDealDetailModel::confirm_date), QStringLiteral("MM-dd")))},
+                                      date(field(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd")))},
         {QStringLiteral("手续费"),
          Utils::toFormatPriceString(field(&FundDealDetailModel::poundage)) + QStringLiteral("元")},
     };

@@ -2,6 +2,7 @@
 
 #include "app/AppScreens.h"
 #include "assets/funds/MyFoundDetailViewController.h"
+#include "assets/records/PurchaseRecordCells.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/ReadyAccountFixture.h"
@@ -315,6 +316,14 @@ void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
     PurchaseRecordViewController *order = m_screens->order(sold.deal);
     QVERIFY(order);
     QCOMPARE(Screens::stepTime(order, 2), QString("10-08 周四"));
+    // Until its trade day's net value is out, the record's net value is the latest, dated its own day.
+    const auto netOf = [this](const char *day) {
+        return m_fixture->server->world().text(
+            QStringLiteral("SELECT printf('%.4f', net) FROM fund_nets WHERE code = '960004' AND day = ?"),
+            {QLatin1String(day)});
+    };
+    QCOMPARE(order->fundDetailModel()->fund_net, netOf("2026-09-29"));
+    QCOMPARE(order->fundDetailModel()->fund_net_date, QString::number(shanghai("2026-09-29 00:00")));
     renderToPng(m_fixture->window.get(), "ledger-sale-promise");
 
     const Screens::Placed topUp = m_screens->transfer(true, 60000);
@@ -327,6 +336,15 @@ void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
     QCOMPARE(withdraw.deal.createDate, QString("10-09"));
 
     m_fixture->server->world().setNow(shanghai("2026-10-09 09:30"));
+    // Confirmed after the holiday at the net value of its trade day, dated that day and not the day it was confirmed.
+    order = m_screens->order(sold.deal);
+    QVERIFY(order);
+    QCOMPARE(order->fundDetailModel()->marking_status, QString("3"));
+    const QString eve = netOf("2026-09-30");
+    QVERIFY(!eve.isEmpty());
+    auto *net = qobject_cast<PurchaseRecordTableViewCell3 *>(order->tableView()->cellForRow({2, 2}));
+    QVERIFY(net);
+    QCOMPARE(net->titleLB()->text() + u'|' + net->detailLB()->text(), QStringLiteral("确认净值|%1(09-30)").arg(eve));
     QList<AmountRecordInfo> out;
     QVERIFY(m_screens->cashRecords(AssetsApi::CashFlow::Out, &out));
     QCOMPARE(out.first().recordId, withdraw.recordId);

@@ -317,8 +317,8 @@ void TestOrderProgress::confirmedSale() {
     QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|" + sold.value("amount").toString() + "份|"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 4);
-    // The shares at the net value of the day the sale was placed, less the sale fee, each rounded half up to the
-    // cent, as the world settled it.
+    // The shares at the net value of the sale's trade day, less the fee of shares held from seven days to a year,
+    // 0.50 %, each rounded half up to the cent, as the world settled it.
     const qint64 net = std::llround(sold.value("confirm_net").toString().toDouble() * 10000);
     const qint64 gross = DevMoney::worth(std::llround(sold.value("amount").toString().toDouble() * 100), net);
     const qint64 fee = (gross * 50 + 5000) / 10000;
@@ -327,7 +327,20 @@ void TestOrderProgress::confirmedSale() {
     QCOMPARE(cellTexts(page, 2, 0),
              "确认金额|" + Utils::toFormatPriceString(sold.value("confirm_amount").toString()) + "元");
     QCOMPARE(cellTexts(page, 2, 1), "确认份额|" + Utils::toFormatPriceString(sold.value("amount").toString()) + "份");
-    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|" + sold.value("confirm_net").toString() + "("));
+    // The net value with its own day, the trade day, which the fund's history gives that value: the seeded sale was
+    // placed on a Saturday, priced on Monday and confirmed on Tuesday.
+    const QRegularExpressionMatch shown =
+        QRegularExpression("^确认净值\\|([0-9.]+)\\((\\d\\d-\\d\\d)\\)$").match(cellTexts(page, 2, 2));
+    QVERIFY2(shown.hasMatch(), qPrintable(cellTexts(page, 2, 2)));
+    QCOMPARE(shown.captured(1), sold.value("confirm_net").toString());
+    QCOMPARE(shown.captured(2), QString("12-07"));
+    QString published;
+    for (const QJsonValue &day :
+         m_fixture->truthOf("fund/GetHisNet", {{"fCode", "960004"}, {"Page", "1"}, {"pageNum", "30"}}).toArray()) {
+        if (day.toObject().value("DATE").toString() == "2026-12-07")
+            published = day.toObject().value("PERNAV").toString();
+    }
+    QCOMPARE(published, shown.captured(1));
     QCOMPARE(cellTexts(page, 2, 3), "手续费|" + sold.value("poundage").toString() + "元");
     QVERIFY(!page->rightBtn()->isVisible());
     renderToPng(m_fixture->window.get(), "order-progress-sale");

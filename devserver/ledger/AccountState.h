@@ -27,9 +27,12 @@ struct FundHolding {
     // The shares of buys whose net value is known, awaiting confirmation, and what they cost.
     qint64 priced = 0;
     qint64 pricedCost = 0;
-    // The shares of sales awaiting their trade day's net value.
+    // The shares of sales awaiting their trade day's net value, and the income a money fund's earned meanwhile, which
+    // their money brings.
     qint64 selling = 0;
-    // The money of sales whose net value is known, less the fee, awaiting payment.
+    qint64 sellingIncome = 0;
+    // The money of sales whose net value is known, less the fee, awaiting payment, with a money fund's income until
+    // it is paid.
     qint64 receiving = 0;
     // What the shares sold or being sold cost, and the money their sales brought less the fee, paid or not.
     qint64 soldCost = 0;
@@ -40,7 +43,8 @@ struct FundHolding {
     qint64 lastProfit = 0;
     // When its first shares were confirmed; 0 before.
     qint64 firstConfirmed = 0;
-    // The confirmed shares bought, by the day they were confirmed, oldest first.
+    // The confirmed shares, by the day they were confirmed, oldest first; the shares a money fund's income adds join
+    // the newest, as it sells without a fee.
     QList<Lot> lots;
 
     qint64 value() const { return DevMoney::worth(shares, net); }
@@ -48,25 +52,31 @@ struct FundHolding {
     // so a sale moves worth to money on its way and makes none.
     qint64 pricedValue() const { return DevMoney::worth(shares + priced, net) - value(); }
     qint64 sellingValue() const {
-        return DevMoney::worth(shares + priced + selling, net) - DevMoney::worth(shares + priced, net);
+        return DevMoney::worth(shares + priced + selling, net) - DevMoney::worth(shares + priced, net) + sellingIncome;
     }
     // Its worth and what its sales brought, less what it cost: a sale at an unchanged price leaves it as it was.
     qint64 countProfit() const {
-        return DevMoney::worth(shares + priced + selling, net) + proceeds - cost - pricedCost - soldCost;
+        return DevMoney::worth(shares + priced + selling, net) + sellingIncome + proceeds - cost - pricedCost -
+               soldCost;
     }
 };
 
-// A sale of a fund held outside the programmes until its net value is known: the lots its shares were taken from and
-// what they cost.
-struct FundSale {
-    QList<Lot> lots;
-    qint64 cost = 0;
-};
-
-// What a sale came to once its net value was known: its fee, and the money it brought.
+// What a sale came to once its net value was known: its fee, and the money it brings with a money fund's income.
 struct SaleFigures {
     qint64 fee = 0;
     qint64 money = 0;
+};
+
+// A sale of a fund held outside the programmes until its money is paid: the lots its shares were taken from, what they
+// cost, the income a money fund's shares earned until then, which its money brings, and once its net value is known
+// its figures.
+struct FundSale {
+    QString fundCode;
+    QList<Lot> lots;
+    qint64 cost = 0;
+    qint64 income = 0;
+    bool priced = false;
+    SaleFigures figures;
 };
 
 // One fund of a programme order, from its payment on. A money fund's daily income is paid to it in shares.
@@ -96,6 +106,9 @@ struct ProgrammePart {
     // What its sale brings: what its shares are worth until the net value of the trade day is known, then their
     // money less the fee.
     qint64 saleMoney() const { return state == Sold || priced ? proceeds : worth(); }
+    // Whether it earns a money fund's income as a day ends: from the end of the trade day of its payment until its
+    // sale's money is paid, in shares or, once the sale is priced, in money.
+    bool earnsIncome() const { return state == Held || state == Selling || (state == Buying && priced); }
     // Its worth, on its way or paid out, less what was paid: nothing while its shares are unknown.
     qint64 countProfit() const {
         return state == Buying && !priced ? 0 : value() + sellingValue() + (state == Sold ? proceeds : 0) - paid;
@@ -145,14 +158,18 @@ struct AccountState {
     QList<CashMovement> movements;
     // The cash account's income so far.
     qint64 earned = 0;
-    // The cash that earns today's income as the books stand: all but top-ups that do not earn yet.
+    // The money that earns the cash account's income today as the books stand: its cash but top-ups that do not earn
+    // yet, and what left it for buys and withdrawals whose trade day is not over.
     qint64 earning = 0;
+    // The cash paid for buys, and withdrawn, whose trade day is not over: it earns until then.
+    qint64 paying = 0;
+    qint64 withdrawing = 0;
     // Every calendar day over from the account's first movement on, oldest first: yesterday's last.
     QList<DayClose> closes;
     // Top-ups that do not earn yet, with the day each starts to.
     QList<std::pair<QDate, qint64>> waitingTopUps;
-    // The fund sales whose net value is not known yet, which can still be cancelled, and those whose net value is, by
-    // their order's seq.
+    // The fund sales whose money is not paid yet, which can be cancelled until their net value is known, and the
+    // figures of those paid, by their order's seq.
     QHash<qint64, FundSale> selling;
     QHash<qint64, SaleFigures> sold;
 

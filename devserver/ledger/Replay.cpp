@@ -21,8 +21,8 @@ bool later(const Replay::Event &a, const Replay::Event &b) {
     return b.before(a);
 }
 
-// The shares a sale takes from the lots held, the oldest first; those no lot holds (a money fund's income, or more than
-// was held) come from a lot of no day.
+// The shares a sale takes from the lots held, the oldest first; those no lot holds (more than was held) come from a lot
+// of no day.
 QList<Lot> takeLots(QList<Lot> &lots, qint64 shares) {
     QList<Lot> taken;
     while (shares > 0 && !lots.isEmpty()) {
@@ -37,6 +37,15 @@ QList<Lot> takeLots(QList<Lot> &lots, qint64 shares) {
     if (shares > 0)
         taken.append({QDate(), shares});
     return taken;
+}
+
+// Shares a money fund's income adds join the newest lot, as it sells without a fee.
+void addShares(FundHolding &holding, qint64 shares, const QDate &day) {
+    holding.shares += shares;
+    if (holding.lots.isEmpty())
+        holding.lots.append({day, shares});
+    else
+        holding.lots.last().shares += shares;
 }
 
 } // namespace
@@ -55,8 +64,11 @@ bool Replay::add(const Order &order) {
     const qsizetype index = m_orders.size() - 1;
     if (!schedule({order.created, Event::Placed, index}))
         return false;
-    if (order.failed || order.transfer())
+    if (order.failed)
         return true;
+    // A withdrawal's money earns until its trade day is over.
+    if (order.transfer())
+        return order.kind != OrderKind::Withdraw || schedule({order.timeline().priced, Event::Priced, index});
     if (order.cancelledInTime())
         return schedule({order.cancelled, Event::Cancelled, index});
     if (order.cancelled > 0)
@@ -179,12 +191,15 @@ void Replay::move(CashMovement::Kind kind, qint64 at, qint64 cents, const QDate 
     movements.append({kind, at, cents, m_playing, day});
 }
 
-// Money leaves the cash account, or comes from the card; a negative sum goes back where it came from.
+// Money leaves the cash account, or comes from the card; a negative sum goes back where it came from. What leaves
+// the cash account earns its income until the buy's trade day is over.
 void Replay::pay(const Order &order, qint64 at, qint64 cents) {
-    if (order.paidFromCash())
+    if (order.paidFromCash()) {
         move(cents > 0 ? CashMovement::Payment : CashMovement::Refund, at, -cents);
-    else
+        m_state.paying += cents;
+    } else {
         m_state.invested += cents;
+    }
 }
 
 ProgrammePart &Replay::part(const Order &order, const QString &code) {
@@ -221,6 +236,7 @@ void Replay::place(const Order &order) {
     } else if (order.kind == OrderKind::Withdraw) {
         move(CashMovement::Withdraw, order.created, -cents);
         m_state.invested -= cents;
+        m_state.withdrawing += cents;
     } else if (order.failed) {
         return;
     } else if (!order.programmeId.isEmpty()) {
@@ -254,13 +270,20 @@ void Replay::place(const Order &order) {
         holding.cost = keptCost;
         holding.soldCost += cost;
         holding.selling += cents;
-        m_state.selling.insert(order.seq, {takeLots(holding.lots, cents), cost});
+        m_state.selling.insert(order.seq, {order.fundCode, takeLots(holding.lots, cents), cost, 0, false, {}});
     }
 }
 
 // The trade day's net value is out as the day ends: a buy's money less its fee is its shares from then, a sale's
 // shares their money less the sale fee of the days each lot was held; the partner confirms them at the next opening.
+// Money that left the cash account for the order, or for the card, earned there until now.
 void Replay::price(const Order &order) {
+    if (order.kind == OrderKind::Withdraw) {
+        m_state.withdrawing -= order.cents;
+        return;
+    }
+    if (order.buying() && order.paidFromCash())
+        m_state.paying -= order.cents;
     if (!order.programmeId.isEmpty()) {
         for (const OrderFund &fund : order.funds) {
             ProgrammePart &held = part(order, fund.fundCode);
@@ -279,11 +302,14 @@ void Replay::price(const Order &order) {
         holding.priced += sharesOf(order, order.fundCode, order.cents);
         holding.pricedCost += order.cents;
     } else {
-        const Pricing::Sold sold = saleOf(order, order.fundCode, m_state.selling.take(order.seq).lots);
+        FundSale &sale = m_state.selling[order.seq];
+        const Pricing::Sold sold = saleOf(order, order.fundCode, sale.lots);
+        sale.priced = true;
+        sale.figures = {sold.fee, sold.money() + sale.income};
         holding.selling -= order.cents;
-        holding.receiving += sold.money();
-        holding.proceeds += sold.money();
-        m_state.sold.insert(order.seq, {sold.fee, sold.money()});
+        holding.sellingIncome -= sale.income;
+        holding.receiving += sale.figures.money;
+        holding.proceeds += sale.figures.money;
     }
 }
 
@@ -316,14 +342,15 @@ void Replay::settle(const Order &order) {
         if (holding.firstConfirmed == 0)
             holding.firstConfirmed = settled;
     } else {
-        const qint64 money = m_state.sold.value(order.seq).money;
-        holding.receiving -= money;
-        move(CashMovement::Proceeds, settled, money);
+        const SaleFigures paid = m_state.selling.take(order.seq).figures;
+        m_state.sold.insert(order.seq, paid);
+        holding.receiving -= paid.money;
+        move(CashMovement::Proceeds, settled, paid.money);
     }
 }
 
 // Undoes what the order took: a buy's money goes back where it came from, a sale's shares come back to the front of
-// the lots they were taken from.
+// the lots they were taken from, with the income they earned meanwhile.
 void Replay::cancel(const Order &order) {
     if (order.fundOrder() && !order.buying()) {
         FundHolding &holding = m_state.funds[order.fundCode];
@@ -333,6 +360,9 @@ void Replay::cancel(const Order &order) {
         holding.lots = sale.lots + holding.lots;
         holding.cost += sale.cost;
         holding.soldCost -= sale.cost;
+        holding.sellingIncome -= sale.income;
+        const QDate day = TradingCalendar::dayOf(order.cancelled);
+        addShares(holding, sale.income * 10000 / m_prices->net(order.fundCode, day), day);
         return;
     }
     if (order.fundOrder())
@@ -345,28 +375,55 @@ void Replay::cancel(const Order &order) {
     pay(order, order.cancelled, -order.cents);
 }
 
-// As a calendar day ends, what it earned: the cash account the cash fund's income of the day on its cash, a money
-// fund held as a fund or in a programme its own on its confirmed shares, paid in shares. What leaves before the
-// day ends earns nothing that day; a top-up earns from the day it is confirmed.
+// As a calendar day ends, what it earned: the cash account the cash fund's income of the day on the money that
+// earns it, a money fund held as a fund or in a programme its own, paid in shares. Money earns through the trade day
+// of the order that pays it out, and what it buys counts from the end of that day: cash paid or withdrawn earns
+// until then, and shares bought earn from then, confirmed or not. Shares sold earn until their money is paid into the
+// cash account, at the next opening, their income going with their money. A top-up earns from the day it is
+// confirmed.
 void Replay::payIncome(const QDate &day) {
     const qint64 cents = std::llround(double(earningOn(day)) * m_prices->income(FundPrices::CashFund, day) / 10000.0);
     move(CashMovement::Income, TradingCalendar::startOf(day.addDays(1)), cents, day);
     m_state.earned += cents;
     m_state.waitingTopUps.removeIf([&day](const auto &waiting) { return waiting.first <= day.addDays(1); });
-    for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
-        it->shares += reinvested(it.key(), it->shares, day);
+    for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it) {
+        if (const qint64 shares = reinvested(it.key(), it->shares + it->priced, day))
+            addShares(*it, shares, day);
+    }
+    for (FundSale &sale : m_state.selling) {
+        qint64 shares = 0;
+        for (const Lot &lot : std::as_const(sale.lots))
+            shares += lot.shares;
+        const qint64 income = incomeOf(sale.fundCode, sale.priced ? sale.figures.money : shares, day);
+        if (income == 0)
+            continue;
+        FundHolding &holding = m_state.funds[sale.fundCode];
+        sale.income += income;
+        if (sale.priced) {
+            sale.figures.money += income;
+            holding.receiving += income;
+            holding.proceeds += income;
+        } else {
+            holding.sellingIncome += income;
+        }
+    }
     for (ProgrammePart &part : m_state.parts) {
-        if (part.state == ProgrammePart::Held)
+        if (part.state == ProgrammePart::Selling && part.priced)
+            part.proceeds += incomeOf(part.fundCode, part.proceeds, day);
+        else if (part.earnsIncome())
             part.shares += reinvested(part.fundCode, part.shares, day);
     }
 }
 
+// A day's income of a money fund on `cents` of money, or on as many hundredths of a share.
+qint64 Replay::incomeOf(const QString &code, qint64 cents, const QDate &day) const {
+    return cents <= 0 ? 0 : std::llround(double(cents) * m_prices->income(code, day) / 10000.0);
+}
+
 // The shares a day's income of a money fund buys for `shares` at its net value.
 qint64 Replay::reinvested(const QString &code, qint64 shares, const QDate &day) const {
-    const double income = m_prices->income(code, day);
-    if (income == 0 || shares <= 0)
-        return 0;
-    return std::llround(double(shares) * income / 10000.0) * 10000 / m_prices->net(code, day);
+    const qint64 income = incomeOf(code, shares, day);
+    return income == 0 ? 0 : income * 10000 / m_prices->net(code, day);
 }
 
 // The books as `day` ends, at the net values published by then.
@@ -393,13 +450,14 @@ void Replay::revalue(qint64 moment) {
         part.net = m_prices->netAt(part.fundCode, moment);
 }
 
-// The cash that earns on `day` as the account stands: all but top-ups not confirmed by then. Money withdrawn
-// before a top-up earns comes out of what earned; beyond it, out of the top-up's.
+// The money that earns the cash account's income on `day` as the account stands: its cash, with what left it for buys
+// and withdrawals whose trade day is not over, but top-ups not confirmed by then. Money paid or withdrawn before a
+// top-up earns comes out of what earned; beyond it, out of the top-up's.
 qint64 Replay::earningOn(const QDate &day) const {
     qint64 waiting = 0;
     for (const auto &[earnsFrom, cents] : std::as_const(m_state.waitingTopUps))
         waiting += earnsFrom > day ? cents : 0;
-    return qMax<qint64>(0, m_state.cash - waiting);
+    return qMax<qint64>(0, m_state.cash + m_state.paying + m_state.withdrawing - waiting);
 }
 
 void Replay::finish() {

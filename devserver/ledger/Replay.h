@@ -60,6 +60,7 @@ private:
     void settle(const Order &order);
     void cancel(const Order &order);
     void payIncome(const QDate &day);
+    qint64 incomeOf(const QString &code, qint64 cents, const QDate &day) const;
     qint64 reinvested(const QString &code, qint64 shares, const QDate &day) const;
     void close(const QDate &day);
     void revalue(qint64 moment);

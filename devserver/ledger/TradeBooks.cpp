@@ -64,12 +64,20 @@ Deal Book::deal(const Order &order) const {
         deal.money = sold->money;
         return deal;
     }
-    // A sale still waiting for its net value; one cancelled took no lots.
+    // A sale whose money is on its way, or still waiting for its net value with the income its shares earned so far;
+    // one cancelled took no lots.
     const auto selling = state.selling.constFind(order.seq);
-    const QList<Lot> lots = selling != state.selling.cend() ? selling->lots : QList<Lot>{{QDate(), order.cents}};
-    const Pricing::Sold sold = pricing.sale(order.fundCode, lots, deal.net, tradeDay);
+    if (selling != state.selling.cend() && selling->priced) {
+        deal.fee = selling->figures.fee;
+        deal.money = selling->figures.money;
+        return deal;
+    }
+    const FundSale sale = selling != state.selling.cend()
+                              ? *selling
+                              : FundSale{order.fundCode, {{QDate(), order.cents}}, 0, 0, false, {}};
+    const Pricing::Sold sold = pricing.sale(order.fundCode, sale.lots, deal.net, tradeDay);
     deal.fee = sold.fee;
-    deal.money = sold.money();
+    deal.money = sold.money() + sale.income;
     return deal;
 }
 

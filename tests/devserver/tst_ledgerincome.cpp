@@ -474,13 +474,17 @@ private Q_SLOTS:
         QCOMPARE(moneyWeekendDays, 6);
         // Values are rounded: some rows read a cent more than cutting would have.
         QVERIFY(halfCents > 0);
-        // The money fund's shares sold for what they were worth, without a fee.
+        // The money fund's shares sold for what they were worth, without a fee, with the income they earned on their
+        // trade day, Thursday 24 December.
         const QJsonObject sold = me.result(QStringLiteral("userassets/transactionDetail"),
                                            {{QStringLiteral("detailId"), field(moneySale, "order_detail_id")},
                                             {QStringLiteral("ttyId"), field(moneySale, "third_part_order_id")}})
                                      .toObject();
         QCOMPARE(field(sold, "poundage"), QString("0.00"));
-        QCOMPARE(field(sold, "confirm_amount"), QString("500.00"));
+        const qint64 income =
+            std::llround(50000 * incomeOf(server, QLatin1String(MoneyFund), {2026, 12, 24}) / 10000.0);
+        QVERIFY(income > 0);
+        QCOMPARE(cents(sold, "confirm_amount"), 50000 + income);
         historiesAreTheMornings(me, mornings, programme);
     }
 };

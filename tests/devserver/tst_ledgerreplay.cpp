@@ -349,8 +349,8 @@ private Q_SLOTS:
         QVERIFY(state(cash, "2026-10-19 10:00").cash > 100000);
     }
 
-    // Money topped up earns from the day after its trade day; a withdrawal leaves at once, out of the money that was
-    // earning. Both on one day are two records, and the day's income is on what earned all day.
+    // Money topped up earns from the day it is confirmed; a withdrawal of the same day is a record of its own, and the
+    // money it takes earns that day as the rest does.
     void topUpAndWithdrawalOnOneDay() {
         const QList<Order> ledger{topUp(500000, "2026-09-18 10:00"), topUp(1000000, "2026-09-22 10:00"),
                                   order(OrderKind::Withdraw, 300000, "2026-09-22 11:00")};
@@ -369,11 +369,88 @@ private Q_SLOTS:
         const CashMovement tuesday = incomes(next).last();
         QCOMPARE(tuesday.day, QDate(2026, 9, 22));
         QVERIFY(tuesday.cents > 0);
-        QCOMPARE(tuesday.cents, incomeOf(morning.cash - 300000, tuesday.day));
+        QCOMPARE(tuesday.cents, incomeOf(morning.cash, tuesday.day));
         const CashMovement wednesday = incomes(state(ledger, "2026-09-24 20:00")).last();
         QCOMPARE(wednesday.day, QDate(2026, 9, 23));
         QCOMPARE(wednesday.cents, incomeOf(next.cash, wednesday.day));
         QCOMPARE(sum(next.movements), next.cash);
+    }
+
+    // Money earns through the trade day of the order that pays it out, and what it buys counts from the end of that
+    // day, so no day earns twice and none is lost. An account with 10,000.00 of cash and 5,000.00 of the money fund
+    // held as a fund: each day its cash earns the day's income on the balance shown plus what it paid or withdrew for
+    // an order whose trade day is not over; the money fund's shares sold earn on their trade day and every day until
+    // their money is paid into the cash at the next opening, their income paid with it; bought, they earn from the
+    // day after the trade day. Where the money stays in the money fund or the cash, the account earns every day what
+    // its twin that never placed the order earns, but for the cent two roundings may part.
+    void moneyEarnsThroughItsTradeDay_data() {
+        QTest::addColumn<OrderKind>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QDate>("tradeDay");
+        QTest::addColumn<bool>("staysEarning");
+        QTest::newRow("the money fund sold on Monday before the close")
+            << OrderKind::Sale << FundPrices::CashFund << "2026-09-14 10:00" << QDate(2026, 9, 14) << true;
+        QTest::newRow("the money fund sold on Friday")
+            << OrderKind::Sale << FundPrices::CashFund << "2026-09-18 10:00" << QDate(2026, 9, 18) << true;
+        QTest::newRow("the money fund bought from cash on Friday")
+            << OrderKind::Buy << FundPrices::CashFund << "2026-09-18 10:00" << QDate(2026, 9, 18) << true;
+        QTest::newRow("a stock fund bought from cash on Saturday")
+            << OrderKind::Buy << QString(Fund) << "2026-09-19 10:00" << QDate(2026, 9, 21) << false;
+        QTest::newRow("a withdrawal on Tuesday morning")
+            << OrderKind::Withdraw << QString() << "2026-09-22 10:00" << QDate(2026, 9, 22) << false;
+    }
+    void moneyEarnsThroughItsTradeDay() {
+        QFETCH(OrderKind, kind);
+        QFETCH(QString, code);
+        QFETCH(QString, placed);
+        QFETCH(QDate, tradeDay);
+        QFETCH(bool, staysEarning);
+        const QString money = FundPrices::CashFund;
+        Order held = order(OrderKind::Buy, 500000, "2026-09-01 10:00", true);
+        held.fundCode = money;
+        const QList<Order> twin{topUp(1000000, "2026-09-01 10:00"), held};
+        const QByteArray when = placed.toLatin1();
+        Order moved = order(kind, 200000, when.constData());
+        moved.fundCode = code;
+        if (kind == OrderKind::Sale)
+            moved.cents = state(twin, when.constData()).funds.value(money).shares;
+        const QList<Order> ledger = twin + QList<Order>{moved};
+        const QDate arrives = TradingCalendar::next(tradeDay);
+        const auto at = [this](const QList<Order> &orders, const QDate &day, const char *time) {
+            return state(orders, qPrintable(day.toString(Qt::ISODate) + u' ' + QLatin1String(time)));
+        };
+        // What the money fund held as a fund, and the account's money altogether, earned on `day`, read the morning
+        // after.
+        const auto fundIncome = [&](const QList<Order> &orders, const QDate &day) {
+            return at(orders, day.addDays(1), "09:00").funds.value(money).lastProfit;
+        };
+        const auto allIncome = [&](const QList<Order> &orders, const QDate &day) {
+            return at(orders, day.addDays(1), "09:00").lastIncome() + fundIncome(orders, day);
+        };
+        for (QDate day = tradeDay.addDays(-2); day <= tradeDay.addDays(4); day = day.addDays(1)) {
+            const QString where = day.toString(Qt::ISODate);
+            const AccountState evening = at(ledger, day, "23:59");
+            const AccountState morning = at(ledger, day.addDays(1), "09:00");
+            const bool paying =
+                kind != OrderKind::Sale && day >= TradingCalendar::dayOf(moved.created) && day <= tradeDay;
+            QVERIFY2(morning.lastIncome() == incomeOf(evening.cash + (paying ? moved.cents : 0), day),
+                     qPrintable(where));
+            if (kind == OrderKind::Sale && day < arrives)
+                QVERIFY2(fundIncome(ledger, day) == fundIncome(twin, day) && fundIncome(ledger, day) > 0,
+                         qPrintable(where));
+            if (kind == OrderKind::Sale && day >= arrives)
+                QVERIFY2(fundIncome(ledger, day) == 0, qPrintable(where));
+            if (staysEarning)
+                QVERIFY2(qAbs(allIncome(ledger, day) - allIncome(twin, day)) <= 1, qPrintable(where));
+        }
+        // A sale's money is what the shares were worth with their income as the day before the next opening ended,
+        // and that opening pays it.
+        if (kind == OrderKind::Sale) {
+            const qint64 sold = at(ledger, arrives, "09:30").sold.value(moved.seq).money;
+            QCOMPARE(sold, at(twin, arrives, "00:00").funds.value(money).value());
+            QCOMPARE(at(ledger, arrives, "09:30").cash - at(ledger, arrives, "09:29").cash, sold);
+        }
     }
 };
 

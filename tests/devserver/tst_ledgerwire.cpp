@@ -54,7 +54,7 @@ private Q_SLOTS:
         const Params order{{QStringLiteral("orderId"), QStringLiteral("$order")}};
         QTest::newRow("cash account")
             << Before::Nothing << "money/GetWithdrawData" << Params()
-            << QByteArray(R"({"amount":"13181.29","freezing_amount":"0.00","income_time":"1797384600","logo":"",)"
+            << QByteArray(R"({"amount":"13181.31","freezing_amount":"0.00","income_time":"1797384600","logo":"",)"
                           R"("payment_name":"澄岚银行","tail_nuber":"4567","unfirm":"0.00"})");
         QTest::newRow("within the card's limit")
             << Before::Nothing << "Money/GetBankLimit" << Params{{QStringLiteral("money"), QStringLiteral("100.00")}}
@@ -68,7 +68,7 @@ private Q_SLOTS:
                           R"(T+2日可查看收益","赎回到账时间以基金公司为准"],"discount":"1折","fee_rate":"0.15",)"
                           R"("fundCode":"960004","fund_net":"1.8432","fund_status":"0","max_price":"1000000.00",)"
                           R"("min_price":"10.00","old_rate":"1.50"},"getBankLimit":{"error_msg":"",)"
-                          R"("max_per_txn":"50000.00","pass":"1"},"withdraw":{"amount":"13181.29",)"
+                          R"("max_per_txn":"50000.00","pass":"1"},"withdraw":{"amount":"13181.31",)"
                           R"("freezing_amount":"0.00","income_time":"1797384600","logo":"",)"
                           R"("payment_name":"澄岚银行","tail_nuber":"4567","unfirm":"0.00"}})");
         QTest::newRow("follow-buy terms")

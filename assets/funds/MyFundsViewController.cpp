@@ -153,7 +153,10 @@ TableViewCell *MyFundsViewController::cellForRow(TableView *tableView, const Ind
     } else {
         cell->JeLabel()->setText(QStringLiteral("当前市值:"));
         const QString money = QStringLiteral("%1元").arg(Utils::toFormatPriceString(fund.countAmount));
-        Utils::getMulitColorLabel(money, cell->amountLabel(), orange, TextRange{0, int(money.size())});
+        // A fund sold in full keeps its row while yesterday's profit is still its own, which its category counts.
+        const bool sold = !fund.share.isEmpty() && fund.share.toDouble() == 0;
+        Utils::getMulitColorLabel(sold ? QStringLiteral("%1(%2)").arg(money, QStringLiteral("已卖出")) : money,
+                                  cell->amountLabel(), orange, TextRange{0, int(money.size())});
         cell->setAmountLeadCont(70);
     }
     cell->hintLB()->setText(Utils::getNotNilString(fund.proStr, QStringLiteral("昨日收益")));

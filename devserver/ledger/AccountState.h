@@ -46,6 +46,8 @@ struct FundHolding {
     // The confirmed shares, by the day they were confirmed, oldest first; the shares a money fund's income adds join
     // the newest, as it sells without a fee.
     QList<Lot> lots;
+    // The last day the money of a sale was the holding's own: the day before it was paid into the cash account.
+    QDate lastSold;
 
     qint64 value() const { return DevMoney::worth(shares, net); }
     // What the shares of buys priced, and those being sold, add to the holding's worth: each value is rounded once,
@@ -58,6 +60,12 @@ struct FundHolding {
     qint64 countProfit() const {
         return DevMoney::worth(shares + priced + selling, net) + sellingIncome + proceeds - cost - pricedCost -
                soldCost;
+    }
+    // Whether it is held or bought, or sold so lately that yesterday's profit may still be its own: its row adds up
+    // to its category until the day after the last day of its sale's money.
+    bool shownOn(const QDate &today) const {
+        return shares > 0 || buying > 0 || priced > 0 || selling > 0 || receiving > 0 ||
+               (lastSold.isValid() && lastSold >= today.addDays(-1));
     }
 };
 

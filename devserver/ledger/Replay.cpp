@@ -345,6 +345,7 @@ void Replay::settle(const Order &order) {
         const SaleFigures paid = m_state.selling.take(order.seq).figures;
         m_state.sold.insert(order.seq, paid);
         holding.receiving -= paid.money;
+        holding.lastSold = TradingCalendar::dayOf(settled).addDays(-1);
         move(CashMovement::Proceeds, settled, paid.money);
     }
 }

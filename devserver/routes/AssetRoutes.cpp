@@ -129,11 +129,13 @@ Reply movementRecord(TradeBooks &books, DevAccounts::Account &account, const Req
                  : Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
 }
 
-// The funds the account holds or is buying, by code.
+// The funds the account holds or is buying, by code, and those sold so lately that yesterday's profit may still be
+// theirs: the rows the category adds up.
 QList<QString> heldCodes(const AccountState &state) {
+    const QDate today = TradingCalendar::dayOf(state.at);
     QList<QString> codes;
     for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it) {
-        if (it->shares > 0 || it->buying > 0 || it->priced > 0)
+        if (it->shownOn(today))
             codes.append(it.key());
     }
     return codes;

@@ -142,27 +142,45 @@ void TestHeldFunds::aFailedLoadSaysSoAndOffersARetry() {
 void TestHeldFunds::rowRules_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("unconfirm");
+    QTest::addColumn<QString>("share");
+    QTest::addColumn<QString>("worth");
     QTest::addColumn<QString>("buying");
     QTest::addColumn<QString>("nameText");
     QTest::addColumn<QString>("amountText");
     QTest::addColumn<bool>("waitShown");
     QTest::newRow("awaiting shares") << "澄岚稳泰纯债"
                                      << "500"
+                                     << ""
+                                     << "2000"
                                      << "0.01"
                                      << "澄岚稳泰纯债(960003)"
                                      << "500.00元(份额待确认)" << true;
     QTest::newRow("no name") << ""
                              << "0"
+                             << ""
+                             << "2000"
                              << "0"
                              << "--(960003)"
                              << "2,000.00元" << false;
+    // Sold in full, its row stays while yesterday's profit is still its own.
+    QTest::newRow("sold in full") << "澄岚稳泰纯债"
+                                  << "0.00"
+                                  << "0.00"
+                                  << "0.00"
+                                  << "0"
+                                  << "澄岚稳泰纯债(960003)"
+                                  << "0.00元(已卖出)" << false;
 }
 
 void TestHeldFunds::rowRules() {
     QFETCH(QString, name);
     QFETCH(QString, unconfirm);
+    QFETCH(QString, share);
+    QFETCH(QString, worth);
     QFETCH(QString, buying);
-    const QJsonObject fund{{"code", "960003"}, {"name", name}, {"unconfirm", unconfirm}, {"countAmount", "2000"}};
+    QJsonObject fund{{"code", "960003"}, {"name", name}, {"unconfirm", unconfirm}, {"countAmount", worth}};
+    if (!share.isEmpty())
+        fund.insert("share", share);
     m_fixture->server->script(
         "userassets/getFundAssets",
         AssetsFixture::reply(QJsonObject{{"assets", QJsonObject{{"buying", buying}}}, {"list", QJsonArray{fund}}}));

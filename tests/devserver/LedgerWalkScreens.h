@@ -5,6 +5,7 @@
 #include "assets/cash/CurrentAccountViewController.h"
 #include "assets/cash/DemandRecordViewController.h"
 #include "assets/funds/MyFundHeadView.h"
+#include "assets/funds/MyFundsTableCell.h"
 #include "assets/funds/MyFundsViewController.h"
 #include "assets/programmes/MyCombinedViewController.h"
 #include "assets/programmes/MyRichCaseCells.h"
@@ -234,6 +235,50 @@ public:
         const MyRichHeadView *header = page->headView();
         *shown = {cents(header->totalPriceButton()->text()), cents(header->lastProfitLabel()->text()),
                   cents(header->countProfitLabel()->text())};
+        return true;
+    }
+
+    // One row of a category as its page shows it: its name, its amount line, its 昨日收益 and, on a programme order's
+    // card, its 总收益.
+    struct CategoryRow {
+        QString name;
+        QString amount;
+        qint64 last = 0;
+        qint64 count = 0;
+    };
+    // 基金's header and every fund's row, as shown.
+    bool fundRows(Header *header, QList<CategoryRow> *rows) {
+        auto *page = open<MyFundsViewController>(
+            AssetsApi::FundAssetsPath, [](MyFundsViewController *s) { return !s->userAsset().countAmount.isEmpty(); });
+        if (!page)
+            return false;
+        const MyFundHeadView *head = page->headView();
+        *header = {cents(head->totalPriceButton()->text()), cents(head->lastProfitLabel()->text()),
+                   cents(head->countProfitLabel()->text())};
+        rows->clear();
+        for (int row = 0; row < page->tableView()->numberOfRowsInSection(0); ++row) {
+            auto *cell = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, row}));
+            rows->append({plain(cell->nameLabel()), plain(cell->amountLabel()), cents(cell->profitLabel()->text())});
+        }
+        return true;
+    }
+    // 我购买的组合's header and every programme order's card, as shown.
+    bool programmeCards(Header *header, QList<CategoryRow> *cards) {
+        auto *page =
+            open<MyCombinedViewController>(AssetsApi::ProgrammeAssetsPath, [](MyCombinedViewController *screen) {
+                return !screen->userAsset().countAmount.isEmpty();
+            });
+        if (!page)
+            return false;
+        const MyRichHeadView *head = page->headView();
+        *header = {cents(head->totalPriceButton()->text()), cents(head->lastProfitLabel()->text()),
+                   cents(head->countProfitLabel()->text())};
+        cards->clear();
+        for (int section = 1; section < page->tableView()->numberOfSections(); ++section) {
+            auto *card = static_cast<MyRichTableViewCell *>(page->tableView()->cellForRow({section, 0}));
+            cards->append({plain(card->nameLabel), plain(card->countAmountLabel), cents(card->lastProfitLabel->text()),
+                           cents(card->countPriceLabel->text())});
+        }
         return true;
     }
 

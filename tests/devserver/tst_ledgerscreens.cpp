@@ -38,6 +38,7 @@ private Q_SLOTS:
     void cashIncomeIsPaidEveryDay();
     void formAndResultPromiseOneTradingDay();
     void newAccountsRoadAgreesOnItsScreens();
+    void aCategoryIsTheRowsItShows();
 
 private:
     using Screens = LedgerWalkScreens;
@@ -65,6 +66,9 @@ private:
     // the cash account: the account's 昨日收益 and 累计收益 are its funds', its programmes' and its cash's, and its
     // 累计收益 is its worth less the money `brought` from the card.
     void agreeOnScreens(const QString &name, qint64 brought);
+    // 基金's, or 我购买的组合's, header is what its rows show added up: 当前市值, 昨日收益 and, where the rows show it,
+    // 累计收益. The rows, as they stand.
+    QList<Screens::CategoryRow> addsUp(bool programmes, const QString &name);
     // The opening of the exchanges on the fixture's Tuesday, `days` days on.
     void openingAfter(int days) {
         m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + days * 86400 + 30 * 60);
@@ -433,6 +437,78 @@ void TestLedgerScreens::newAccountsRoadAgreesOnItsScreens() {
     QCOMPARE(page->fundModel().lastRise, yield.value(QLatin1String("YIELD7DAY")).toString());
     QCOMPARE(page->valueArray().size(), 7);
     QCOMPARE(page->valueArray().last(), page->fundModel().lastRise);
+}
+
+// A fund sold in full keeps its row, marked 已卖出, while its last day is still 昨日: the morning after the sale of all
+// of 960004 on Tuesday, 基金's 当前市值 and 昨日收益, the fee of the sale in it, are what its rows show added up, as
+// 实盘账户's 基金 row says too; the morning after that the row is gone and the rows still add up. The seeded programme
+// order redeemed in full keeps its card, whose 总收益 is still 我购买的组合's, and the cards add up on every morning.
+void TestLedgerScreens::aCategoryIsTheRowsItShows() {
+    const DealItemModel programme = seededProgramme(0);
+    QVERIFY(!programme.orderId.isEmpty());
+    const qint64 morning = ReadyAccountFixture::WorldNow + 3600;
+    m_fixture->server->world().setNow(morning);
+    QList<MyFundModel> held;
+    qint64 worth = 0;
+    QVERIFY(m_screens->heldFunds(&worth, &held));
+    const auto sold = std::find_if(held.cbegin(), held.cend(),
+                                   [](const MyFundModel &fund) { return fund.code == QLatin1String("960004"); });
+    QVERIFY(sold != held.cend());
+    const Screens::Placed sale = m_screens->sell(sold->code, Screens::cents(sold->share));
+    QVERIFY2(sale.error.isEmpty(), qPrintable(sale.error));
+
+    m_fixture->server->world().setNow(morning + 86400);
+    QList<Screens::CategoryRow> rows = addsUp(false, QStringLiteral("wednesday"));
+    const auto soldRow = std::find_if(rows.cbegin(), rows.cend(), [](const Screens::CategoryRow &row) {
+        return row.name.contains(QLatin1String("960004"));
+    });
+    QVERIFY(soldRow != rows.cend());
+    QCOMPARE(soldRow->amount, QString("0.00元(已卖出)"));
+    QVERIFY(soldRow->last != 0);
+    Screens::Header funds;
+    QVERIFY(m_screens->fundsHeader(&funds));
+    QCOMPARE(realAccount().funds, funds.worth);
+    const User *user = User::shareInstance();
+    QCOMPARE(WorldSession({*m_fixture->server, user->userId, user->userAuthStr})
+                 .post(QStringLiteral("userAssets/postRedemptionOrderFund"),
+                       {{QStringLiteral("orderId"), programme.orderId},
+                        {QStringLiteral("password"), QLatin1String(Screens::Password)}}),
+             QString("100 赎回申请已提交"));
+
+    m_fixture->server->world().setNow(morning + 2 * 86400);
+    rows = addsUp(false, QStringLiteral("thursday"));
+    QVERIFY(std::none_of(rows.cbegin(), rows.cend(),
+                         [](const Screens::CategoryRow &row) { return row.name.contains(QLatin1String("960004")); }));
+    const QList<Screens::CategoryRow> cards = addsUp(true, QStringLiteral("thursday"));
+    QCOMPARE(cards.size(), qsizetype(1));
+    QCOMPARE(cards.first().amount, QString("0.00"));
+    QVERIFY(cards.first().last != 0 && cards.first().count != 0);
+    m_fixture->server->world().setNow(morning + 3 * 86400);
+    QCOMPARE(addsUp(true, QStringLiteral("friday")).size(), qsizetype(1));
+}
+
+QList<LedgerWalkScreens::CategoryRow> TestLedgerScreens::addsUp(bool programmes, const QString &name) {
+    Screens::Header header;
+    QList<Screens::CategoryRow> rows;
+    const bool shown = programmes ? m_screens->programmeCards(&header, &rows) : m_screens->fundRows(&header, &rows);
+    renderToPng(m_fixture->window.get(),
+                QStringLiteral("ledger-category-%1-%2").arg(programmes ? u"programmes" : u"funds", name));
+    if (!shown) {
+        QTest::qFail("the category's page did not open", __FILE__, __LINE__);
+        return rows;
+    }
+    Screens::Header added;
+    for (const Screens::CategoryRow &row : std::as_const(rows))
+        added = {added.worth + Screens::cents(row.amount), added.last + row.last, added.count + row.count};
+    const auto figures = [programmes](const Screens::Header &shown) {
+        return QStringList{Screens::yuan(shown.worth), Screens::yuan(shown.last),
+                           programmes ? Screens::yuan(shown.count) : QString()};
+    };
+    if (figures(added) != figures(header))
+        QTest::qFail(qPrintable(QStringLiteral("%1: the header shows %2, its rows add up to %3")
+                                    .arg(name, figures(header).join(u' '), figures(added).join(u' '))),
+                     __FILE__, __LINE__);
+    return rows;
 }
 
 void TestLedgerScreens::agreeOnScreens(const QString &name, qint64 brought) {

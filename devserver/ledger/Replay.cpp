@@ -216,14 +216,12 @@ ProgrammePart &Replay::part(const Order &order, const QString &code) {
 
 // The shares a buy's money less its fee came to at its trade day's net value; a programme's funds are bought
 // without a fee.
-qint64 Replay::sharesOf(const Order &order, const QString &code, qint64 cents) const {
-    const QDate tradeDay = order.timeline().tradeDay;
+qint64 Replay::sharesOf(const Order &order, const QString &code, qint64 cents, const QDate &tradeDay) const {
     return Pricing(*m_prices).buy(code, cents, m_prices->net(code, tradeDay), order.programmeId.isEmpty()).shares;
 }
 
 // What a sale of `lots` brings at its trade day's net value.
-Pricing::Sold Replay::saleOf(const Order &order, const QString &code, const QList<Lot> &lots) const {
-    const QDate tradeDay = order.timeline().tradeDay;
+Pricing::Sold Replay::saleOf(const QString &code, const QList<Lot> &lots, const QDate &tradeDay) const {
     return Pricing(*m_prices).sale(code, lots, m_prices->net(code, tradeDay), tradeDay);
 }
 
@@ -284,26 +282,27 @@ void Replay::price(const Order &order) {
     }
     if (order.buying() && order.paidFromCash())
         m_state.paying -= order.cents;
+    const QDate tradeDay = order.timeline().tradeDay;
     if (!order.programmeId.isEmpty()) {
         for (const OrderFund &fund : order.funds) {
             ProgrammePart &held = part(order, fund.fundCode);
             held.priced = true;
             if (order.buying())
-                held.shares = sharesOf(order, fund.fundCode, fund.cents);
+                held.shares = sharesOf(order, fund.fundCode, fund.cents, tradeDay);
             else
                 held.proceeds =
-                    saleOf(order, fund.fundCode, {{TradingCalendar::dayOf(held.confirmed), held.shares}}).money();
+                    saleOf(fund.fundCode, {{TradingCalendar::dayOf(held.confirmed), held.shares}}, tradeDay).money();
         }
         return;
     }
     FundHolding &holding = m_state.funds[order.fundCode];
     if (order.buying()) {
         holding.buying -= order.cents;
-        holding.priced += sharesOf(order, order.fundCode, order.cents);
+        holding.priced += sharesOf(order, order.fundCode, order.cents, tradeDay);
         holding.pricedCost += order.cents;
     } else {
         FundSale &sale = m_state.selling[order.seq];
-        const Pricing::Sold sold = saleOf(order, order.fundCode, sale.lots);
+        const Pricing::Sold sold = saleOf(order.fundCode, sale.lots, tradeDay);
         sale.priced = true;
         sale.figures = {sold.fee, sold.money() + sale.income};
         holding.selling -= order.cents;
@@ -316,7 +315,8 @@ void Replay::price(const Order &order) {
 // Confirmed at the opening after the trade day: a buy's shares are held, a sale's money is paid into the cash
 // account.
 void Replay::settle(const Order &order) {
-    const qint64 settled = order.timeline().settled;
+    const TradingCalendar::Timeline steps = order.timeline();
+    const qint64 settled = steps.settled;
     if (!order.programmeId.isEmpty()) {
         for (const OrderFund &fund : order.funds) {
             ProgrammePart &held = part(order, fund.fundCode);
@@ -333,7 +333,7 @@ void Replay::settle(const Order &order) {
     }
     FundHolding &holding = m_state.funds[order.fundCode];
     if (order.buying()) {
-        const qint64 shares = sharesOf(order, order.fundCode, order.cents);
+        const qint64 shares = sharesOf(order, order.fundCode, order.cents, steps.tradeDay);
         holding.priced -= shares;
         holding.pricedCost -= order.cents;
         holding.shares += shares;

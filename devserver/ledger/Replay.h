@@ -53,8 +53,8 @@ private:
     void move(CashMovement::Kind kind, qint64 at, qint64 cents, const QDate &day = QDate());
     void pay(const Order &order, qint64 at, qint64 cents);
     ProgrammePart &part(const Order &order, const QString &code);
-    qint64 sharesOf(const Order &order, const QString &code, qint64 cents) const;
-    Pricing::Sold saleOf(const Order &order, const QString &code, const QList<Lot> &lots) const;
+    qint64 sharesOf(const Order &order, const QString &code, qint64 cents, const QDate &tradeDay) const;
+    Pricing::Sold saleOf(const QString &code, const QList<Lot> &lots, const QDate &tradeDay) const;
     void place(const Order &order);
     void price(const Order &order);
     void settle(const Order &order);

@@ -3,6 +3,7 @@
 #include "community/CommunitySession.h"
 #include "community/relations/FanceInfo.h"
 #include "community/relations/RelationCode.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -40,7 +41,7 @@ FancersTableViewCell::FancersTableViewCell(QWidget *parent)
 }
 
 QString FancersTableViewCell::profitText(const QString &earnRate) {
-    return QStringLiteral("总收益:%1%").arg(earnRate.toDouble(), 0, 'f', 2);
+    return QStringLiteral("总收益:%1").arg(FigureText::percent(earnRate));
 }
 
 void FancersTableViewCell::fill(const FanceInfo &info) {

@@ -20,7 +20,7 @@ public:
     explicit FancersTableViewCell(QWidget *parent = nullptr);
 
     void fill(const FanceInfo &info);
-    // "总收益:8.50%" of a rate text in percent.
+    // "总收益:8.50%" of a rate text in percent; "总收益:--" for a user without a portfolio, who has none.
     static QString profitText(const QString &earnRate);
 
     ImageView *portraitImageView() const { return m_portraitImageView; }

@@ -5,6 +5,7 @@
 #include "community/models/FundIntelegent.h"
 #include "community/relations/RelationCode.h"
 #include "core/net/ReplyCodes.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -89,11 +90,18 @@ void FundIntelegentTableViewCell::fill(const FundIntelegent &expert) {
     const LastOpModel last = expert.last_op.value<LastOpModel>();
     if (ReplyCodes::as<ReplyCodes::OrderSide>(last.amount_type) == ReplyCodes::OrderSide::Sale)
         m_saleOrBuyImageView->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));
-    DynaicOrderView::showFund(m_fundNameLB, last.fund_name, last.fund_code);
-    m_timeLB->setText(Utils::formatTimeInterval(last.create_date.toLongLong(), QStringLiteral("yyyy-MM-dd HH:mm")));
-    m_amountLB->setText(Utils::toFormatPriceString(last.amount));
-    sizeTag(m_allProfitLB, QStringLiteral("总收益%1%").arg(expert.total_profit_rate), 75, 44);
-    sizeTag(m_monthProfitLabel, QStringLiteral("月收益%1%").arg(expert.month_rise_rate),
+    // An expert who has posted no trade has no fund, amount or time to show.
+    const bool traded = !last.create_date.isEmpty();
+    m_saleOrBuyImageView->setVisible(traded);
+    if (traded)
+        DynaicOrderView::showFund(m_fundNameLB, last.fund_name, last.fund_code);
+    m_timeLB->setText(traded
+                          ? Utils::formatTimeInterval(last.create_date.toLongLong(), QStringLiteral("yyyy-MM-dd HH:mm"))
+                          : FigureText::Unknown);
+    m_amountLB->setText(FigureText::money(last.amount));
+    // An expert without a portfolio has no rates: they show "--".
+    sizeTag(m_allProfitLB, QStringLiteral("总收益%1").arg(FigureText::percent(expert.total_profit_rate)), 75, 44);
+    sizeTag(m_monthProfitLabel, QStringLiteral("月收益%1").arg(FigureText::percent(expert.month_rise_rate)),
             m_allProfitLB->geometry().right() + 9, 44);
 }
 

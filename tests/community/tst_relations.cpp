@@ -250,7 +250,8 @@ private Q_SLOTS:
         for (const char *fan : {"30001", "30003"})
             QCOMPARE(fanCell(screen, rowOf(fan))->totalProfitLB()->text(),
                      QString("总收益:%1%").arg(portfolioRate(*m_fixture->server, fan)));
-        QCOMPARE(fanCell(screen, rowOf("2004"))->totalProfitLB()->text(), QString("总收益:0.00%"));
+        // Without a portfolio there is no figure, which is no zero.
+        QCOMPARE(fanCell(screen, rowOf("2004"))->totalProfitLB()->text(), QString("总收益:--"));
         renderToPng(m_fixture->window.get(), "fans_list");
     }
 
@@ -399,8 +400,16 @@ private Q_SLOTS:
                      QString::number(DevPeople::relation(m_fixture->server->world(), User::shareInstance()->userId,
                                                          screen->expert(section).user_id)));
         QCOMPARE(screen->expert(4).is_follow, QString("3"));
-        // The signed-in user's own entry has no follow button.
+        // The signed-in user's own entry has no follow button; without a portfolio it has no rates, and without a
+        // trade posted no trade.
         QVERIFY(cell(2)->isFollowBtn()->isHidden());
+        QCOMPARE(cell(2)->allProfitLB()->text(), QString("总收益--"));
+        QCOMPARE(cell(2)->monthProfitLabel()->text(), QString("月收益--"));
+        QVERIFY(cell(2)->saleOrBuyImageView()->isHidden() && !cell(0)->saleOrBuyImageView()->isHidden());
+        QCOMPARE(cell(2)->fundNameLB()->text(), QString());
+        QCOMPARE(cell(2)->amountLB()->text(), QString("--"));
+        QCOMPARE(cell(2)->timeLB()->text(), QString("--"));
+        renderToPng(m_fixture->window.get(), "experts_without_portfolio");
         // A screen reader hears the words the picture shows.
         QCOMPARE(cell(4)->isFollowBtn()->accessibleName(), QString("互相关注"));
         WAIT_VERIFY(cell(0));

@@ -96,3 +96,11 @@ QString TradeAmount::text(qint64 cents) {
     const qint64 absolute = cents < 0 ? -cents : cents;
     return sign + QStringLiteral("%1.%2").arg(absolute / 100).arg(absolute % 100, 2, 10, QLatin1Char('0'));
 }
+
+QString TradeAmount::warning(const QString &typed, const QString &problem) {
+    return typed.isEmpty() ? QString() : problem;
+}
+
+bool TradeAmount::confirmable(const QString &typed, bool taken) {
+    return !typed.isEmpty() && taken;
+}

@@ -38,4 +38,9 @@ qint64 centsOf(const QString &serverValue);
 // The text sent for an amount: "1230.00".
 QString text(qint64 cents);
 
+// An empty field is no error: a form says what is wrong with the amount (`problem`) only once something is typed,
+// and has something to confirm only when an amount is typed that its limits take (`taken`).
+QString warning(const QString &typed, const QString &problem);
+bool confirmable(const QString &typed, bool taken);
+
 } // namespace TradeAmount

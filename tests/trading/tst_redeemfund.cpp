@@ -77,8 +77,9 @@ void TestRedeemFund::shareRules_data() {
                                        << "最低赎回10.00份" << false;
     QTest::newRow("fourteen digits over the maximum") << "12345678901234"
                                                       << "输入份额大于最大赎回份额990.00份" << false;
+    // An empty field is no error: emptied after a warning, it says nothing and confirms nothing.
     QTest::newRow("empty") << ""
-                           << "最低赎回10.00份" << false;
+                           << "" << false;
     // The warning line says why a key was refused; the shares typed stay as they were, and may be redeemed.
     QTest::newRow("third decimal refused") << "500.555"
                                            << "最多输入两位小数" << true;
@@ -92,7 +93,8 @@ void TestRedeemFund::shareRules() {
     QFETCH(bool, enabled);
     SaleFundInputViewController *screen = openLoaded();
     QCOMPARE(screen->buyTF()->placeholderText(), QString("最少赎回份额10.00份"));
-    typeShare(screen, share);
+    QCOMPARE(TestRedeemFund::warning(screen), QString());
+    typeShare(screen, share.isEmpty() ? QStringLiteral("5") : share);
     if (share.isEmpty())
         QTest::keyClick(screen->buyTF(), Qt::Key_Backspace);
     QCOMPARE(TestRedeemFund::warning(screen), warning);
@@ -101,6 +103,7 @@ void TestRedeemFund::shareRules() {
 
 void TestRedeemFund::estimateUsesNetValue() {
     SaleFundInputViewController *screen = openLoaded();
+    renderToPng(m_fixture->window.get(), "redeem-fund-input-empty");
     typeShare(screen, "100");
     auto *estimate = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 1}));
     QVERIFY(estimate->tipLabel()->text().contains("最多可赎回份额1000.00份(预估到账金额165.89元-202.75元)"));

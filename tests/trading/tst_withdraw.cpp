@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void refusals_data();
     void refusals();
+    void confirmWaitsForAnAmount();
     void withdrawOpensTheResult();
     void twinTakesAll();
 
@@ -73,6 +74,16 @@ void TestWithDraw::refusals() {
     QVERIFY(m_fixture->requests("money/Withdraw").isEmpty());
 }
 
+// An empty field is nothing to confirm: the button waits for an amount, whose bounds the tap then says.
+void TestWithDraw::confirmWaitsForAnAmount() {
+    auto *screen = openLoaded<WithDrawViewController>();
+    QVERIFY(!screen->footer()->confirmBtn()->isEnabled());
+    QTest::keyClicks(screen->moneyTF(), "0.5");
+    QVERIFY(screen->footer()->confirmBtn()->isEnabled());
+    screen->moneyTF()->clear();
+    QVERIFY(!screen->footer()->confirmBtn()->isEnabled());
+}
+
 void TestWithDraw::withdrawOpensTheResult() {
     auto *screen = openLoaded<WithDrawViewController>();
     QCOMPARE(screen->navigationItem()->title(), QString("提现"));
@@ -97,8 +108,10 @@ void TestWithDraw::twinTakesAll() {
     auto *screen = openLoaded<WithDrawedViewController>();
     QCOMPARE(screen->navigationItem()->title(), QString("取现"));
     auto *row = qobject_cast<WithDrawTableViewCell1_1 *>(screen->tableView()->cellForRow({1, 1}));
+    QVERIFY(!screen->footer()->confirmBtn()->isEnabled());
     row->drawAllBtn()->click();
     QCOMPARE(screen->moneyTF()->text(), m_fixture->cash());
+    QVERIFY(screen->footer()->confirmBtn()->isEnabled());
 }
 
 ORBELUNE_TEST_MAIN(TestWithDraw)

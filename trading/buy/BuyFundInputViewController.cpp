@@ -367,9 +367,9 @@ void BuyFundInputViewController::liveCheck() {
 }
 
 void BuyFundInputViewController::refreshFooter() {
-    const QString problem = amountProblem();
-    if (!problem.isEmpty() && !m_inputMoney.isEmpty())
-        m_viewFooter->showWarning(problem);
+    const QString warning = TradeAmount::warning(m_inputMoney, amountProblem());
+    if (!warning.isEmpty())
+        m_viewFooter->showWarning(warning);
     else if (!m_terms.paysCash() && m_cardRefused)
         m_viewFooter->showWarning(m_terms.limit.error_msg);
     else
@@ -386,8 +386,8 @@ void BuyFundInputViewController::refreshFooter() {
 void BuyFundInputViewController::refreshSureButton() {
     const bool agreed = m_viewFooter->agreeBtn()->isSelected();
     const bool cardRefused = !m_terms.paysCash() && m_cardRefused;
-    m_viewFooter->sureButton()->setEnabled(!m_terms.busy && agreed && !m_inputMoney.isEmpty() &&
-                                           amountProblem().isEmpty() && !cardRefused);
+    m_viewFooter->sureButton()->setEnabled(
+        !m_terms.busy && agreed && TradeAmount::confirmable(m_inputMoney, amountProblem().isEmpty()) && !cardRefused);
 }
 
 void BuyFundInputViewController::footerBtnDidClick(Button *btn) {

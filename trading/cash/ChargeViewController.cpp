@@ -214,12 +214,9 @@ void ChargeViewController::refreshInfo() {
 
 void ChargeViewController::refreshConfirm() {
     const qint64 amount = TradeAmount::cents(m_typed);
-    bool enabled = !m_typed.isEmpty() && !m_terms.busy;
-    if (isWithdraw())
-        enabled = enabled && amount > 0 && amount <= m_terms.balance();
-    else
-        enabled = enabled && amount >= MinCharge && amount <= m_terms.cardMost();
-    m_footerView->confirmBtn()->setEnabled(enabled);
+    const bool taken =
+        isWithdraw() ? amount > 0 && amount <= m_terms.balance() : amount >= MinCharge && amount <= m_terms.cardMost();
+    m_footerView->confirmBtn()->setEnabled(TradeAmount::confirmable(m_typed, taken) && !m_terms.busy);
 }
 
 void ChargeViewController::checkCharge() {

@@ -53,8 +53,7 @@ void WithDrawViewController::viewDidLoad() {
     m_footer->setTopConstraints(130);
     m_sheet->showInView(m_footer, 10, 45);
     TradeDisclosure::label(m_footer, QRect(0, m_footer->height() - 90, Window::Width, 44));
-    // Nothing can leave before the balance has come.
-    m_footer->confirmBtn()->setEnabled(false);
+    refreshConfirm();
     m_tableView->reloadData();
     load();
     // After a transfer, this one's or another screen's, the balance is read afresh and nothing typed for it stays.
@@ -64,7 +63,7 @@ void WithDrawViewController::viewDidLoad() {
             m_terms.forget();
             if (m_moneyTF)
                 m_moneyTF->clear();
-            m_footer->confirmBtn()->setEnabled(false);
+            refreshConfirm();
             m_tableView->reloadData();
             load();
         },
@@ -133,12 +132,21 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         m_moneyTF = cell->amountTF();
         TradeAmount::restrict(m_moneyTF);
         // The base screen rewires text signals aimed at the screen itself; this one stays with its field.
-        connect(m_moneyTF, &QLineEdit::textChanged, m_moneyTF, [this](const QString &text) { m_typed = text; });
+        connect(m_moneyTF, &QLineEdit::textChanged, m_moneyTF, [this](const QString &text) {
+            m_typed = text;
+            refreshConfirm();
+        });
     }
     cell->setIndexPath(indexPath);
     cell->amountTF()->setPlaceholderText(
         QStringLiteral("最多可转出%1").arg(FigureText::orUnknown(m_terms.asset.amount)));
     return cell;
+}
+
+// Nothing can leave before the balance has come, nor while nothing is typed; the amount's bounds are checked on the
+// tap, which says them.
+void WithDrawViewController::refreshConfirm() {
+    m_footer->confirmBtn()->setEnabled(TradeAmount::confirmable(m_typed, m_terms.hasAsset) && !m_terms.busy);
 }
 
 void WithDrawViewController::didClickInView(Button *btn, QWidget *view) {
@@ -169,7 +177,7 @@ void WithDrawViewController::requestWithDraw() {
     // Every submit empties the box; another try needs the digits again.
     m_sheet->leave();
     m_terms.busy = true;
-    m_footer->confirmBtn()->setEnabled(false);
+    refreshConfirm();
     HUD()->show(true);
     NetTask *task = constructNetTask(TradingApi::withdraw(TradeAmount::text(amount), password));
     DataCenter::datacenter()->requestServer(task);
@@ -179,12 +187,12 @@ void WithDrawViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident == TradingApi::BalancePath) {
         m_terms.takeAsset(ReplyModels::result(task->datas));
-        m_footer->confirmBtn()->setEnabled(!m_terms.busy);
+        refreshConfirm();
         m_tableView->reloadData();
     } else if (task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
         m_terms.busy = false;
-        m_footer->confirmBtn()->setEnabled(true);
+        refreshConfirm();
         showAlert(QStringLiteral("提现成功"));
         auto *result = new ChargeResultViewController;
         result->setBuilder(QStringLiteral("withdraw"));
@@ -200,7 +208,7 @@ void WithDrawViewController::processTaskError(NetTask *task) {
         return;
     task->params.remove(QStringLiteral("pwd"));
     m_terms.busy = false;
-    m_footer->confirmBtn()->setEnabled(true);
+    refreshConfirm();
     if (task->isOutcomeUnknown())
         TradeFlow::openUnknownOutcome(this, QStringLiteral("withdraw"));
 }

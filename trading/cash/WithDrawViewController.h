@@ -50,6 +50,7 @@ private:
     void load();
     void requestBalance();
     void requestWithDraw();
+    void refreshConfirm();
 
     QPointer<QLineEdit> m_moneyTF;
     WithDrawFooterView *m_footer = nullptr;

@@ -241,10 +241,9 @@ QString SaleFundInputViewController::shareProblem(bool *allowed) const {
     const qint64 held = TradeAmount::centsOf(m_saleFundMin.share);
     const qint64 most = TradeAmount::centsOf(m_saleFundMin.maxShare);
     const qint64 least = TradeAmount::centsOf(m_saleFundMin.minShare);
-    const bool typed = !m_typed.isEmpty();
     // Nothing can be redeemed without shares, whatever the limits say.
-    *allowed = typed && x > 0 && x <= held && x >= least && (x <= most || x == held);
-    if (typed && most < x && x < held)
+    *allowed = x > 0 && x <= held && x >= least && (x <= most || x == held);
+    if (most < x && x < held)
         return QStringLiteral("剩余%1份,已小于最低持有份额,需一起赎回").arg(TradeAmount::text(held - x));
     if (x < least && least != 0)
         return QStringLiteral("最低赎回%1份").arg(m_saleFundMin.minShare);
@@ -261,8 +260,9 @@ void SaleFundInputViewController::showWarning(const QString &warning) {
 
 void SaleFundInputViewController::liveCheck() {
     bool allowed = false;
-    showWarning(shareProblem(&allowed));
-    m_viewFooter->sureButton()->setEnabled(allowed && !m_busy);
+    const QString problem = shareProblem(&allowed);
+    showWarning(TradeAmount::warning(m_typed, problem));
+    m_viewFooter->sureButton()->setEnabled(TradeAmount::confirmable(m_typed, allowed) && !m_busy);
     if (auto *estimate = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 1})))
         fillEstimate(estimate);
 }
@@ -271,8 +271,8 @@ void SaleFundInputViewController::footerBtnDidClick(Button *) {
     if (m_busy)
         return;
     bool allowed = false;
-    const QString problem = shareProblem(&allowed);
-    if (!allowed) {
+    const QString problem = TradeAmount::warning(m_typed, shareProblem(&allowed));
+    if (!TradeAmount::confirmable(m_typed, allowed)) {
         showAlert(problem.isEmpty() ? QStringLiteral("请输入赎回份额") : problem);
         return;
     }

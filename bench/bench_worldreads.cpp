@@ -78,6 +78,23 @@ std::vector<Read> reads(const WorldSession &reader) {
     for (const char *text : {"960", "医疗", "CLXX"})
         searches.push_back(asked("search/Fund", {{QStringLiteral("text"), QString::fromUtf8(text)}}));
     all.push_back({"fund search (search/Fund)", searches, {}, {}});
+    // Programmes: a page (with its month's trend), a year's trend and the first page of the list, each figure read
+    // off its funds' series.
+    std::vector<Asked> programmePages, programmeYears;
+    for (const char *id : {"1001", "1002", "1003"}) {
+        programmePages.push_back(
+            asked("programme/getProgramme", {{QStringLiteral("programmeId"), QString::fromLatin1(id)}}));
+        programmeYears.push_back(
+            asked("programme/programmeProfit", {{QStringLiteral("programmeId"), QString::fromLatin1(id)},
+                                                {QStringLiteral("dateParam"), QStringLiteral("4")}}));
+    }
+    all.push_back({"programme (programme/getProgramme)", programmePages, {}, {}});
+    all.push_back({"a year's trend (programmeProfit)", programmeYears, {}, {}});
+    all.push_back({"programmes (getProgrammeList)",
+                   {asked("programme/getProgrammeList", {{QStringLiteral("page"), QStringLiteral("1")},
+                                                         {QStringLiteral("pageSize"), QStringLiteral("20")}})},
+                   {},
+                   {}});
     all.push_back({"a fund's posts (comment/getFeedByFundCode)",
                    {asked("comment/getFeedByFundCode", {{QStringLiteral("fundCode"), QStringLiteral("960004")},
                                                         {QStringLiteral("page"), QStringLiteral("1")},

@@ -1,7 +1,6 @@
 #include "devserver/world/InvestorPortfolio.h"
 
 #include "devserver/money/DevMoney.h"
-#include "devserver/world/DevPeople.h"
 #include "devserver/world/FundPrices.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -57,12 +56,17 @@ std::optional<InvestorPortfolio> InvestorPortfolio::read(const DevWorld &world, 
     const QList<DevPeople::Holding> held = DevPeople::portfolio(world, userId);
     if (held.isEmpty())
         return std::nullopt;
+    return bought(prices, closes, held, person->portfolioStart, day);
+}
+
+InvestorPortfolio InvestorPortfolio::bought(const FundPrices &prices, const QMap<QDate, qint64> &closes,
+                                            const QList<DevPeople::Holding> &funds, const QDate &start,
+                                            const QDate &day) {
     InvestorPortfolio portfolio;
-    portfolio.started = person->portfolioStart;
-    const QDate &start = portfolio.started;
+    portfolio.started = start;
     QList<Lot> lots;
     qint64 cost = 0;
-    for (const DevPeople::Holding &holding : held) {
+    for (const DevPeople::Holding &holding : funds) {
         lots.append(
             {holding.code, holding.amount * 10000 / prices.net(holding.code, start), holding.amount, holding.amount});
         cost += holding.amount;

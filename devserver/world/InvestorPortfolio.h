@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/DevPeople.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -51,4 +53,7 @@ struct InvestorPortfolio {
     static std::optional<InvestorPortfolio> read(const DevWorld &world, const FundPrices &prices,
                                                  const QMap<QDate, qint64> &closes, const QString &userId,
                                                  const QDate &day);
+    // The `funds` bought with their amounts on `start` and held to `day`, measured against `closes`.
+    static InvestorPortfolio bought(const FundPrices &prices, const QMap<QDate, qint64> &closes,
+                                    const QList<DevPeople::Holding> &funds, const QDate &start, const QDate &day);
 };

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "devserver/world/InvestorPortfolio.h"
+#include "devserver/world/SeriesReadings.h"
 
-#include <QDate>
-#include <QHash>
-#include <QMap>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class DevWorld;
 
@@ -19,20 +16,15 @@ class DevWorld;
 class InvestorPortfolios {
 public:
     explicit InvestorPortfolios(const DevWorld &world)
-        : m_world(world) {}
+        : m_world(world)
+        , m_readings(world) {}
 
     // The user's portfolio as yesterday ended by the world's clock; none for a user without one. The same reading
     // comes back while the series and the day stand, so what a page makes of it may be kept as long as it does.
     std::shared_ptr<const InvestorPortfolio> of(const QString &userId);
 
 private:
-    // What the portfolios are read from, as the world's series stand.
-    struct Series;
-
     const DevWorld &m_world;
-    std::mutex m_mutex;
-    quint64 m_generation = 0;
-    QDate m_day;
-    std::shared_ptr<const Series> m_series;
-    QHash<QString, std::shared_ptr<const InvestorPortfolio>> m_read;
+    // Only the investors with a portfolio are kept, so the accounts, however many, hold nothing here.
+    SeriesReadings<InvestorPortfolio> m_readings;
 };

@@ -11,6 +11,7 @@
 #include "devserver/routes/RecordRoutes.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
+#include "devserver/routes/WrittenReadings.h"
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
@@ -18,9 +19,9 @@
 #include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/ProgrammeTrends.h"
 #include "devserver/world/TradingCalendar.h"
 
-#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,97 +37,97 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-struct Programme : DevProgrammes::Programme {
-    QList<DevProgrammes::Part> funds;
-    // The last trading day its funds have a net value for, where its trend ends.
-    QDate lastDay;
+using DevMoney::decimal;
+using Programme = DevProgrammes::Programme;
+
+// The programmes' figures as the pages show them: read off the funds' series, and each period's trend written once
+// for each reading, a year's being a point for every trading day.
+struct Figures {
+    explicit Figures(const DevWorld &world)
+        : trends(world) {}
+
+    ProgrammeTrends trends;
+    WrittenReadings<InvestorPortfolio> written;
 };
 
-// A period's trend: points per period and a smooth, fixed curve per programme.
-QJsonObject trend(const Programme &programme, int period) {
-    static const int points[] = {0, 22, 60, 120, 240};
-    const int count = points[period];
-    const double scale = programme.yearRate / 10.0 * period;
-    QJsonArray dataList;
-    double pg = 0;
-    double hs = 0;
-    QList<QDate> days{programme.lastDay};
-    while (days.size() < count)
-        days.prepend(TradingCalendar::previous(days.first()));
-    for (int i = 0; i < count; ++i) {
-        pg = scale * (i * 1.2 / count + 0.8 * std::sin(i * 0.35 + programme.yearRate));
-        hs = scale * (i * 0.6 / count - 1.1 * std::sin(i * 0.22));
-        dataList.append(QJsonObject{{QStringLiteral("dateTime"), days.at(i).toString(Qt::ISODate)},
-                                    {QStringLiteral("hsProfit"), QString::number(hs, 'f', 2)},
-                                    {QStringLiteral("pgProfit"), QString::number(pg, 'f', 2)},
-                                    {QStringLiteral("fundType"), QStringLiteral("1")}});
-    }
-    return {{QStringLiteral("dateParam"), QString::number(period)},
-            {QStringLiteral("HS300Profit"), QString::number(hs, 'f', 2)},
-            {QStringLiteral("programmeProfit"), QString::number(pg, 'f', 2)},
-            {QStringLiteral("dataList"), dataList}};
+// The programme's return over `period` as every page shows it, where its trend ends; empty for a programme without
+// funds, which has none.
+QString rise(Figures &figures, const QString &id, int period) {
+    const std::shared_ptr<const InvestorPortfolio> reading = figures.trends.of(id, period);
+    return reading ? decimal(reading->rate()) : QString();
 }
 
-Programme programmeOf(const DevWorld &world, const DevProgrammes::Programme &held) {
-    return {held, DevProgrammes::funds(world, held.id), TradingCalendar::lastPricedDay(world.now())};
+// What the programme's last priced day moved it by.
+QString lastDayRise(Figures &figures, const QString &id) {
+    const std::shared_ptr<const InvestorPortfolio> reading = figures.trends.of(id, ProgrammeTrends::Month);
+    return reading ? decimal(reading->lastRate()) : QString();
 }
 
-QList<Programme> programmes(const DevWorld &world, int level = 0) {
-    QList<Programme> list;
-    for (const DevProgrammes::Programme &held : DevProgrammes::listed(world, level))
-        list.append(programmeOf(world, held));
-    return list;
+// A period's trend: the programme and the CSI 300 from the period's first trading day to the last one priced, each
+// legend where its line ends.
+QJsonObject trend(Figures &figures, const QString &id, int period) {
+    QJsonObject shown{{QStringLiteral("dateParam"), QString::number(period)},
+                      {QStringLiteral("HS300Profit"), QString()},
+                      {QStringLiteral("programmeProfit"), QString()},
+                      {QStringLiteral("dataList"), QJsonArray()}};
+    const std::shared_ptr<const InvestorPortfolio> reading = figures.trends.of(id, period);
+    if (!reading)
+        return shown;
+    return figures.written.of(
+        QStringLiteral("%1/%2").arg(id).arg(period), reading, [&shown](const InvestorPortfolio &held) {
+            QJsonArray dataList;
+            for (const InvestorPortfolio::Day &day : held.days)
+                dataList.append(QJsonObject{{QStringLiteral("dateTime"), day.day.toString(Qt::ISODate)},
+                                            {QStringLiteral("hsProfit"), decimal(day.indexRate)},
+                                            {QStringLiteral("pgProfit"), decimal(day.rate)},
+                                            {QStringLiteral("fundType"), QStringLiteral("1")}});
+            shown.insert(QStringLiteral("HS300Profit"), decimal(held.indexRate()));
+            shown.insert(QStringLiteral("programmeProfit"), decimal(held.rate()));
+            shown.insert(QStringLiteral("dataList"), dataList);
+            return shown;
+        });
 }
 
-std::optional<Programme> find(const DevWorld &world, const QString &id) {
-    const std::optional<DevProgrammes::Programme> held = DevProgrammes::find(world, id);
-    if (!held)
-        return std::nullopt;
-    return programmeOf(world, *held);
-}
-
-QJsonObject item(const Programme &programme) {
-    const QJsonObject month = trend(programme, 1);
+QJsonObject item(Figures &figures, const Programme &programme) {
     return {{QStringLiteral("programmeId"), programme.id},
             {QStringLiteral("programmeName"), programme.name},
             {QStringLiteral("descriptions"), programme.descriptions},
-            {QStringLiteral("one_months"), month.value(QStringLiteral("programmeProfit"))},
-            {QStringLiteral("six_months"), QString::number(programme.yearRate / 2 - 2, 'f', 2)},
+            {QStringLiteral("one_months"), rise(figures, programme.id, ProgrammeTrends::Month)},
+            {QStringLiteral("six_months"), rise(figures, programme.id, ProgrammeTrends::HalfYear)},
             {QStringLiteral("year_rate"), QString::number(programme.yearRate, 'f', 2)},
             {QStringLiteral("minPrice"), QString::number(programme.minPrice, 'f', 2)},
             {QStringLiteral("deadline"), programme.deadline}};
 }
 
 // One page of a list: "page" from 1, "pageSize" items.
-QJsonObject listPage(const QList<Programme> &list, const Request &request) {
+QJsonObject listPage(Figures &figures, const QList<Programme> &list, const Request &request) {
     const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
     const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
-        items.append(item(list.at(i)));
+        items.append(item(figures, list.at(i)));
     return {{QStringLiteral("dataList"), items}};
 }
 
-QJsonObject page(const Programme &programme) {
+QJsonObject page(const DevWorld &world, Figures &figures, const Programme &programme) {
     QJsonArray funds;
-    for (const DevProgrammes::Part &fund : programme.funds)
+    for (const DevProgrammes::Part &fund : DevProgrammes::funds(world, programme.id))
         funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.code},
                                  {QStringLiteral("fundName"), fund.name},
                                  {QStringLiteral("fund_money_type"), fund.moneyType},
                                  {QStringLiteral("proportion"), QString::number(fund.weight, 'f', 2)}});
-    const QJsonObject month = trend(programme, 1);
     return {{QStringLiteral("programmeId"), programme.id},
             {QStringLiteral("programmeName"), programme.name},
             {QStringLiteral("introduction"), programme.introduction},
-            {QStringLiteral("lastDayProfit"), QStringLiteral("0.12")},
-            {QStringLiteral("monthProfit"), month.value(QStringLiteral("programmeProfit"))},
-            {QStringLiteral("sixMonthProfit"), QString::number(programme.yearRate / 2, 'f', 2)},
+            {QStringLiteral("lastDayProfit"), lastDayRise(figures, programme.id)},
+            {QStringLiteral("monthProfit"), rise(figures, programme.id, ProgrammeTrends::Month)},
+            {QStringLiteral("sixMonthProfit"), rise(figures, programme.id, ProgrammeTrends::HalfYear)},
             {QStringLiteral("countBuy"), QString::number(programme.buyers)},
             {QStringLiteral("yearRate"), QString::number(programme.yearRate, 'f', 2)},
             {QStringLiteral("countCancel"), QString::number(programme.drawdown, 'f', 2)},
             {QStringLiteral("minPrice"), QString::number(programme.minPrice, 'f', 2)},
             {QStringLiteral("fundList"), funds},
-            {QStringLiteral("profit"), month}};
+            {QStringLiteral("profit"), trend(figures, programme.id, ProgrammeTrends::Month)}};
 }
 
 QString userIdOf(const DevAccounts::Account &account) {
@@ -145,7 +146,8 @@ QList<DevTrade::OrderFund> orderFunds(const QList<ProgrammeOrders::Part> &parts)
 Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const DevAccounts::Account &account,
                    const Request &request) {
     const DevWorld &world = books.world();
-    const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
+    const std::optional<Programme> programme =
+        DevProgrammes::find(world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
     const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("buyPrice")));
@@ -266,17 +268,19 @@ struct Paths {
     DevHttp &server;
     DevWorld &world;
     std::shared_ptr<DevTrade::TradeBooks> books;
+    std::shared_ptr<Figures> figures;
 
     DevAccounts &accounts() const { return *books->accounts(); }
     ProgrammeOrders &orders() const { return *books->plans(); }
 };
 
 Reply programmePage(const Paths &paths, const Request &request) {
-    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    const std::optional<Programme> programme =
+        DevProgrammes::find(paths.world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
     // The watch state is private: only a matching id and authorisation pair may learn it.
-    QJsonObject result = page(*programme);
+    QJsonObject result = page(paths.world, *paths.figures, *programme);
     const DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
     const bool watching = account && DevWatchLists::watches(paths.world, userIdOf(*account),
                                                             DevWatchLists::Kind::Programme, programme->id);
@@ -291,41 +295,43 @@ Reply watchedProgrammes(const Paths &paths, const Request &request) {
         return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
     QJsonArray rows;
     for (const QString &watched : DevWatchLists::codes(paths.world, userId, DevWatchLists::Kind::Programme)) {
-        const std::optional<Programme> programme = find(paths.world, watched);
+        const std::optional<Programme> programme = DevProgrammes::find(paths.world, watched);
         if (!programme)
             continue;
-        const QJsonObject shown = page(*programme);
-        rows.append(QJsonObject{{QStringLiteral("name"), programme->name},
-                                {QStringLiteral("code"), programme->id},
-                                {QStringLiteral("fund_net"), QString()},
-                                {QStringLiteral("last_rise"), shown.value(QLatin1String("lastDayProfit"))},
-                                {QStringLiteral("month_rise"), shown.value(QLatin1String("monthProfit"))},
-                                {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
-                                {QStringLiteral("fund_money_type"), QString()}});
+        rows.append(
+            QJsonObject{{QStringLiteral("name"), programme->name},
+                        {QStringLiteral("code"), programme->id},
+                        {QStringLiteral("fund_net"), QString()},
+                        {QStringLiteral("last_rise"), lastDayRise(*paths.figures, programme->id)},
+                        {QStringLiteral("month_rise"), rise(*paths.figures, programme->id, ProgrammeTrends::Month)},
+                        {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
+                        {QStringLiteral("fund_money_type"), QString()}});
     }
     return Reply::success(rows, QStringLiteral("成功"));
 }
 
 Reply programmeList(const Paths &paths, const Request &request) {
-    return Reply::success(listPage(programmes(paths.world), request));
+    return Reply::success(listPage(*paths.figures, DevProgrammes::listed(paths.world), request));
 }
 
 Reply programmesForLevel(const Paths &paths, const Request &request) {
     const int level = DevNumber::wholeOr(request.params.value(QStringLiteral("level")), 0);
-    return Reply::success(listPage(level > 0 ? programmes(paths.world, level) : QList<Programme>(), request));
+    return Reply::success(
+        listPage(*paths.figures, level > 0 ? DevProgrammes::listed(paths.world, level) : QList<Programme>(), request));
 }
 
 Reply programmeTrend(const Paths &paths, const Request &request) {
-    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    const QString id = request.params.value(QStringLiteral("programmeId"));
     const int period = DevNumber::wholeOr(request.params.value(QStringLiteral("dateParam")), 0);
-    if (!programme || period < 1 || period > 4)
+    if (!DevProgrammes::exists(paths.world, id) || period < ProgrammeTrends::Month || period > ProgrammeTrends::Year)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
-    return Reply::success(trend(*programme, period));
+    return Reply::success(trend(*paths.figures, id, period));
 }
 
 // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
 Reply minimumPrice(const Paths &paths, const Request &request) {
-    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    const std::optional<Programme> programme =
+        DevProgrammes::find(paths.world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
     return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
@@ -406,7 +412,9 @@ const RouteTable::Trade<const Paths> Payments[] = {
 } // namespace
 
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const auto paths = std::make_shared<const Paths>(Paths{server, world, books});
+    // A programme's figures are read off its funds' series once for each state of them, whichever page shows them
+    // first, so its page, the lists, the watch list and its trend's tabs show one computation.
+    const auto paths = std::make_shared<const Paths>(Paths{server, world, books, std::make_shared<Figures>(world)});
     RouteTable::install(server, paths, Answers);
     RouteTable::install(server, books->accounts(), paths, OwnOrders);
     RouteTable::install(server, books->accounts(), paths, Payments);

@@ -5,6 +5,7 @@
 #include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
+#include "devserver/routes/WrittenReadings.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 
 #include <memory>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -71,7 +71,8 @@ public:
         // An investor without a portfolio has nothing to show.
         if (!portfolio)
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
-        QJsonObject shown = written(user, portfolio);
+        // Its curve is a point for every trading day it was held.
+        QJsonObject shown = m_written.of(user, portfolio, PeopleWire::portfolio);
         // A plan that was wound up stays listed, without a fund page.
         QJsonArray funds = shown.value(QLatin1String("fund_list")).toArray();
         funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
@@ -86,16 +87,6 @@ public:
         shown.insert(QStringLiteral("unread"),
                      user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0"));
         return shown;
-    }
-
-    // The portfolio as its page writes it, written once for each reading: its curve is a point for every trading day it
-    // was held.
-    QJsonObject written(const QString &user, const std::shared_ptr<const InvestorPortfolio> &portfolio) const {
-        std::lock_guard lock(m_writtenMutex);
-        auto kept = m_written.find(user);
-        if (kept == m_written.end() || kept->first != portfolio)
-            kept = m_written.insert(user, {portfolio, PeopleWire::portfolio(*portfolio)});
-        return kept->second;
     }
 
     // Newest first.
@@ -130,9 +121,8 @@ private:
     const DevHttp &m_server;
     std::shared_ptr<DevAccounts> m_accounts;
     std::shared_ptr<InvestorPortfolios> m_portfolios;
-    // Each investor's portfolio as last written, with the reading it was written from.
-    mutable std::mutex m_writtenMutex;
-    mutable QHash<QString, std::pair<std::shared_ptr<const InvestorPortfolio>, QJsonObject>> m_written;
+    // Each investor's portfolio as its page writes it.
+    mutable WrittenReadings<InvestorPortfolio> m_written;
 };
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.

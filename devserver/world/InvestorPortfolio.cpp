@@ -47,6 +47,10 @@ qint64 InvestorPortfolio::value() const {
     return total;
 }
 
+qint64 InvestorPortfolio::lastRate() const {
+    return rateOf(lastProfit, value() - lastProfit);
+}
+
 std::optional<InvestorPortfolio> InvestorPortfolio::read(const DevWorld &world, const FundPrices &prices,
                                                          const QMap<QDate, qint64> &closes, const QString &userId,
                                                          const QDate &day) {

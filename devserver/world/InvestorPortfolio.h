@@ -15,7 +15,8 @@ class FundPrices;
 // An investor's portfolio as the world's series make it, read as of the end of a day: bought on its first day with
 // its amounts at that day's net values and held since, a money fund's income paid to it in shares for every calendar
 // day from the day after, as the cash account's is. Money in cents, rates in hundredths of a percent; each value is
-// its shares at the day's net value rounded once, and what a day that has ended shows stays what it was.
+// its shares at the day's net value rounded once, and what a day that has ended shows stays what it was. A
+// programme's trend is read the same way, from the funds its weights buy.
 struct InvestorPortfolio {
     struct Fund {
         QString code;
@@ -44,6 +45,8 @@ struct InvestorPortfolio {
     qint64 monthRate = 0;
 
     qint64 value() const;
+    // What its profit moved by the day read, against its worth as the day before ended.
+    qint64 lastRate() const;
     // Its return since the first day and the index's over the same span: where the curve ends.
     qint64 rate() const { return days.last().rate; }
     qint64 indexRate() const { return days.last().indexRate; }

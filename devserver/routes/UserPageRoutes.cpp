@@ -1,6 +1,7 @@
 #include "devserver/routes/UserPageRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
@@ -13,6 +14,7 @@
 #include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/InvestorPortfolios.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -82,11 +84,22 @@ public:
                                  {QStringLiteral("fund_last_profit"), QStringLiteral("0")},
                                  {QStringLiteral("fund_money_type"), QStringLiteral("-1")}});
         shown.insert(QStringLiteral("fund_list"), funds);
-        // The latest change of its funds, and how many of them the viewer has not seen.
-        shown.insert(QStringLiteral("last_time"), QStringLiteral("1765400000"));
-        shown.insert(QStringLiteral("unread"),
-                     user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0"));
+        shown.insert(QStringLiteral("last_time"), QString::number(latestChange(user, *portfolio)));
+        // How many changes the reader has not seen: the world is told of no reader opening the list of changes, so
+        // it counts none as unseen rather than the same ones again at every visit.
+        shown.insert(QStringLiteral("unread"), QStringLiteral("0"));
         return shown;
+    }
+
+    // The latest change of the user's portfolio: the newest of the changes its page lists, and never before it was
+    // bought, which is its first.
+    qint64 latestChange(const QString &user, const InvestorPortfolio &portfolio) const {
+        qint64 latest = TradingCalendar::startOf(portfolio.started);
+        if (const std::optional<SimulatedBook> book = m_simulated.bookOf(*m_accounts, user)) {
+            for (const SimulatedOrder &change : book->orders)
+                latest = qMax(latest, change.createDate);
+        }
+        return latest;
     }
 
     // Newest first.
@@ -121,6 +134,8 @@ private:
     const DevHttp &m_server;
     std::shared_ptr<DevAccounts> m_accounts;
     std::shared_ptr<InvestorPortfolios> m_portfolios;
+    // Where the changes of a portfolio are listed.
+    mutable SimulatedBooks m_simulated{m_world};
     // Each investor's portfolio as its page writes it.
     mutable WrittenReadings<InvestorPortfolio> m_written;
 };

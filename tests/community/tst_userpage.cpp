@@ -11,6 +11,7 @@
 #include "community/userpage/AttentionUserViewController.h"
 #include "community/userpage/QuestionsTableViewCell.h"
 #include "core/screens/MoneyGate.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "devserver/world/DevPeople.h"
@@ -120,18 +121,45 @@ private Q_SLOTS:
         QCOMPARE(info.fund_money_type, QString("1"));
         m_fixture->nav->popViewController(false);
 
-        // Unread position changes show with the nickname until the list of changes was opened.
+        // The latest position change is the newest of the list the row opens, and no earlier than the portfolio.
+        page->myTableView()->scrollToRow({2, 0}, false);
+        auto *changes = qobject_cast<AttentionUserTableViewCell1_2 *>(page->myTableView()->cellForRow({2, 0}));
+        QVERIFY(changes);
+        const QJsonValue listed = WorldSession::resultOf(*m_fixture->server, "GET", "simulation/recordListHer",
+                                                         {{"tuserId", "30001"}, {"page", "1"}, {"pageSize", "10"}});
+        const QString newest = listed["data_list"][0]["create_date"].toString();
+        QCOMPARE(seenText(changes->recordTimeLabel()->text()),
+                 "最新调仓时间：" + Utils::formatTimeInterval(newest.toDouble(), "yyyy.MM.dd"));
+        QVERIFY(newest.toLongLong() >= held["first_time"].toString().toLongLong());
+        QVERIFY(changes->recordCountLabel()->isHidden());
+        renderToPng(m_fixture->window.get(), "userpage_holdings_changes");
+        page->didSelectRow(page->myTableView(), {2, 0});
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("HoldShareModifyViewController"));
+        QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->passDic().value("tuserId"),
+                 QVariant("30001"));
+        QCOMPARE(CommunityScreenFixture::eventIds().count("clickAlterHouldShareInAtten"), 1);
+    }
+
+    // Unread position changes show with the nickname until the list of changes was opened.
+    void unreadChangesShowUntilTheListIsOpened() {
+        m_fixture->server->script("account/GetUserHoldFund",
+                                  DevServer::Reply::success(QJsonObject{{"first_time", "1735660800"},
+                                                                        {"last_time", "1765400000"},
+                                                                        {"unread", "12"},
+                                                                        {"fund_list", QJsonArray()}}));
+        AttentionUserViewController *page =
+            open("30001", {{"segSelectIndex", "holdShare"}}, QStringLiteral("青屿慢投"));
+        WAIT_COMPARE(page->holdings().info().unread, QString("12"));
+        WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
+        page->myTableView()->reloadData();
         page->myTableView()->scrollToRow({2, 0}, false);
         auto *changes = qobject_cast<AttentionUserTableViewCell1_2 *>(page->myTableView()->cellForRow({2, 0}));
         QVERIFY(changes);
         QCOMPARE(seenText(changes->recordTimeLabel()->text()), QString("青屿慢投的组合持仓有变化"));
         QCOMPARE(changes->recordCountLabel()->text(), QString("12"));
+        renderToPng(m_fixture->window.get(), "userpage_unread_changes");
         page->didSelectRow(page->myTableView(), {2, 0});
-        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("HoldShareModifyViewController"));
-        QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->passDic().value("tuserId"),
-                 QVariant("30001"));
         QCOMPARE(page->holdings().info().unread, QString("0"));
-        QCOMPARE(CommunityScreenFixture::eventIds().count("clickAlterHouldShareInAtten"), 1);
     }
 
     // Lines of unequal lengths in a reply: both take the shorter, the labels from its first and last day.

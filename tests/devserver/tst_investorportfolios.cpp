@@ -139,6 +139,24 @@ private Q_SLOTS:
         }
     }
 
+    // The latest change of a portfolio is the newest its list of changes holds, never before the portfolio began; no
+    // change counts as unseen, the world being told of no reader opening them.
+    void latestChangeIsTheNewestListed() {
+        for (const QString user : {"2001", "2003", "30001"}) {
+            const QJsonObject held = holdings(user);
+            const QJsonArray changes =
+                WorldSession::resultOf(m_server, QStringLiteral("GET"), QStringLiteral("simulation/recordListHer"),
+                                       {{QStringLiteral("tuserId"), user},
+                                        {QStringLiteral("page"), QStringLiteral("1")},
+                                        {QStringLiteral("pageSize"), QStringLiteral("10")}})["data_list"]
+                    .toArray();
+            QVERIFY(!changes.isEmpty());
+            QCOMPARE(field(held, "last_time"), field(changes.first(), "create_date"));
+            QVERIFY(field(held, "last_time").toLongLong() >= field(held, "first_time").toLongLong());
+            QCOMPARE(field(held, "unread"), QString("0"));
+        }
+    }
+
     // A fund's chart is measured against the same CSI 300: over its three months the index rises as the closes the
     // portfolio's line shows for those days do.
     void aFundsChartAndAPortfolioShareTheIndex() {

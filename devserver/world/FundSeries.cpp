@@ -198,7 +198,10 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
             net = std::round(net * (1 + FundSeries::dayStep(fundSeed(code), day, move)) * 10000) / 10000;
         netRows.append({code, date, stored(net)});
         if (money && !incomes.isEmpty()) {
-            incomes.insert(day, kept(yield / 3.65 * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
+            // From the yield's own inverse: the yield over 365 days, compounded, makes each week's yield a little
+            // higher than the one it was read from, growing without end.
+            incomes.insert(
+                day, kept(MoneyYield::dailyIncome(yield) * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
             yield = MoneyYield::sevenDay(incomes, day);
             yieldRows.append({code, date, stored(yield), stored(incomes.value(day))});
         }

@@ -28,3 +28,7 @@ double MoneyYield::sevenDay(const QMap<QDate, double> &incomes, const QDate &day
         growth *= 1 + income / 10000;
     return (std::pow(growth, 365.0 / 7) - 1) * 100;
 }
+
+double MoneyYield::dailyIncome(double yield) {
+    return (std::pow(1 + yield / 100, 1 / 365.0) - 1) * 10000;
+}

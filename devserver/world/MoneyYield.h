@@ -14,6 +14,8 @@ namespace MoneyYield {
 QList<double> week(const QMap<QDate, double> &incomes, const QDate &day);
 // ((1 + r1 / 10000) × … × (1 + r7 / 10000))^(365 / 7) − 1, in percent.
 double sevenDay(const QMap<QDate, double> &incomes, const QDate &day);
+// The income per 10,000 shares a day that, paid every day, makes `yield` percent: sevenDay's inverse.
+double dailyIncome(double yield);
 // What 10,000 shares earned, compounded, over the days after `start` through `day`, in percent: a period's return.
 double since(const QMap<QDate, double> &incomes, const QDate &start, const QDate &day);
 

@@ -393,6 +393,29 @@ private Q_SLOTS:
         QVERIFY2(tradingDays != calendarDays, qPrintable(tradingDays));
     }
 
+    // A money fund's days to come are read off its latest yield, which they then make: two years on, the yield is
+    // still about the one seeded.
+    void aMoneyFundsYieldHoldsOverTheYears() {
+        DevServer server;
+        server.startOver(shanghai("2026-12-16 10:00"));
+        const Session me = Session::signIn(server);
+        const auto latestYield = [&me] {
+            const QJsonArray days =
+                me.result(QStringLiteral("fund/GetSevenHisInfo"),
+                          {{QStringLiteral("fCode"), QStringLiteral("960001")}, {QStringLiteral("changeDate"), "1"}})
+                    .toObject()
+                    .value(QLatin1String("moneyFundInfo"))
+                    .toArray();
+            return days.isEmpty() ? 0.0 : field(days.first(), "YIELD7DAY").toDouble();
+        };
+        const double seeded = latestYield();
+        QVERIFY(seeded > 0);
+        server.world().setNow(shanghai("2028-12-15 10:00"));
+        const double later = latestYield();
+        QVERIFY2(later > seeded * 0.7 && later < seeded * 1.4,
+                 qPrintable(QStringLiteral("%1 then %2").arg(seeded).arg(later)));
+    }
+
     // Every day earns, and is paid as it ends: the estimate of today's income is one day's, on the cash that earns,
     // at the latest income published; a weekend or holiday day earns what the trading day before it published.
     void todaysEstimateIsOneDaysIncome_data() {

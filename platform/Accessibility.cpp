@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
 #include "platform/LinkedText.h"
+#include "platform/PromptOverlay.h"
 
 #include <QAction>
 #include <QEvent>
@@ -74,6 +75,9 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::List);
     if (className == QLatin1String("TabStrip"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::PageTabList);
+    if (className == QLatin1String("PromptOverlay"))
+        return new AccessibleContainer(static_cast<QWidget *>(object),
+                                       static_cast<PromptOverlay *>(object)->accessibleRole());
     if (className == QLatin1String("Toast"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("MarqueeLabel"))

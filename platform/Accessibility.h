@@ -8,10 +8,9 @@
 struct QMetaObject;
 
 // What a screen reader reads of the platform's controls, of what shows on top only: the window and its screens by
-// their titles, labels by
-// their words, buttons with their role and state, list rows by their texts, drawn items one by one, text with links
-// as its words and its links, a marquee as the label of its whole message, a toast as a notification, and a field
-// without a name by its placeholder.
+// their titles, labels by their words, buttons with their role and state, list rows by their texts, drawn items one
+// by one, text with links as its words and its links, a marquee as the label of its whole message, a toast as a
+// notification, a prompt as an alert (a sheet of choices as a dialog), and a field without a name by its placeholder.
 class Accessibility {
 public:
     // Installs the interfaces; done once.

@@ -58,7 +58,7 @@ QWidget *ActionSheet::buildOverlay() {
         column->addWidget(button);
     }
     card->adjustSize();
-    return new PromptOverlay(card, PromptOverlay::Placement::Bottom);
+    return new PromptOverlay(card, PromptOverlay::Placement::Bottom, QAccessible::Dialog);
 }
 
 void ActionSheet::deliver(int buttonIndex) {

@@ -98,7 +98,7 @@ QWidget *AlertView::buildOverlay() {
     card->setFixedSize(CardWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(CardWidth)
                                                               : column->totalSizeHint().height());
     card->buttonTop = card->height() - card->rows * ButtonHeight;
-    return new PromptOverlay(card, PromptOverlay::Placement::Center);
+    return new PromptOverlay(card, PromptOverlay::Placement::Center, QAccessible::AlertMessage);
 }
 
 void AlertView::deliver(int buttonIndex) {

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/KeyFocus.h"
 #include "platform/Window.h"
 
 namespace {
@@ -25,10 +26,28 @@ void Prompt::setButtons(const QStringList &titles, int cancelIndex) {
     m_cancelIndex = cancelIndex;
 }
 
+int Prompt::defaultButtonIndex() const {
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (i != m_cancelIndex)
+            return i;
+    }
+    return m_cancelIndex;
+}
+
+QString Prompt::question() const {
+    if (!m_message.isEmpty())
+        return m_message;
+    return m_title.isEmpty() ? m_buttons.join(QStringLiteral(", ")) : m_title;
+}
+
 void Prompt::show() {
     if (m_overlay)
         return;
     m_overlay = buildOverlay();
+    // Named before it shows: a screen reader says the name as it shows.
+    m_overlay->setAccessibleName(question());
+    if (m_defaultButton)
+        KeyFocus::setLanding(m_overlay, m_defaultButton);
     if (Window *window = Window::keyWindow())
         window->addOverlay(m_overlay);
     else
@@ -65,6 +84,8 @@ QList<Prompt *> Prompt::visiblePrompts() {
 QWidget *Prompt::makeButton(int index, QWidget *parent) {
     auto *button = new Button(m_buttons.at(index), parent);
     button->setTag(index);
+    if (index == defaultButtonIndex())
+        m_defaultButton = button;
     connect(button, &Button::clicked, this, [this, index] { clickButtonAtIndex(index); });
     return button;
 }

@@ -9,7 +9,8 @@
 
 // What alerts and action sheets share: a title, a message, buttons by index, a tag, an answer that goes to a
 // delegate or a callback, and a test seam: visiblePrompts() lists what is on screen and clickButtonAtIndex()
-// answers it as a tap would.
+// answers it as a tap would. A screen reader hears its question as it shows, and the keyboard lands on its default
+// button.
 class Prompt : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
     QString message() const { return m_message; }
     QStringList buttonTitles() const { return m_buttons; }
     int cancelButtonIndex() const { return m_cancelIndex; }
+    // The button the prompt proposes: the first that does not cancel, else the cancel; -1 without buttons.
+    int defaultButtonIndex() const;
+    // What the prompt asks: its message, else its title, else, for a sheet of choices alone, its choices.
+    QString question() const;
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     QObject *delegate() const { return m_delegate; }
@@ -54,4 +59,5 @@ private:
     QPointer<QObject> m_delegate;
     std::function<void(int)> m_callback;
     QPointer<QWidget> m_overlay;
+    QPointer<QWidget> m_defaultButton;
 };

@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
-PromptOverlay::PromptOverlay(QWidget *card, Placement placement)
+PromptOverlay::PromptOverlay(QWidget *card, Placement placement, QAccessible::Role role)
     : m_card(card)
-    , m_placement(placement) {
+    , m_placement(placement)
+    , m_role(role) {
     card->setParent(this);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/ActionSheet.h"
+#include "platform/AlertView.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
@@ -59,6 +61,26 @@ QList<QWidget *> inTree(QWidget *widget) {
     visit(QAccessible::queryAccessibleInterface(widget));
     return found;
 }
+
+// Tells of every widget that shows while it watches.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void(QWidget *)> told)
+        : m_told(std::move(told)) {
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            m_told(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_told;
+};
 
 // A screen of one button, or of a text box over a button, or of nothing but words.
 class Screen : public ViewController {
@@ -175,6 +197,10 @@ private Q_SLOTS:
     void initTestCase() {
         Animation::setInstant(true);
         m_window = std::make_unique<Window>();
+    }
+    void cleanup() {
+        for (Prompt *prompt : Prompt::visiblePrompts())
+            prompt->clickButtonAtIndex(0);
     }
 
     void rowsReadEachCaptionWithItsValue_data() {
@@ -515,6 +541,72 @@ private Q_SLOTS:
         QCOMPARE(heard->text(QAccessible::Name), QString("收藏成功"));
         QVERIFY(!heard->state().invisible);
         QVERIFY(inTree(m_window.get()).contains(toast));
+    }
+
+    // A prompt is an alert (a sheet of choices a dialog) named by what it asks, which a screen reader hears as it
+    // shows; the keyboard lands on what it proposes, and goes back where it was as the prompt closes.
+    void aPromptIsReadWithItsQuestion_data() {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("a question, the way on proposed over its cancel")
+            << false << "提示"
+            << "您还未实名认证,请先实名认证再购买"
+            << "取消" << QStringList{"确认"} << "您还未实名认证,请先实名认证再购买"
+            << "确认";
+        QTest::newRow("a title alone") << false << "请选择银行"
+                                       << ""
+                                       << "" << QStringList{"确定"} << "请选择银行"
+                                       << "确定";
+        QTest::newRow("a cancel alone") << false << "提示"
+                                        << "网络不给力,请稍后再试"
+                                        << "知道了" << QStringList() << "网络不给力,请稍后再试"
+                                        << "知道了";
+        QTest::newRow("a sheet of choices")
+            << true << ""
+            << ""
+            << "取消" << QStringList{"实盘购买", "模拟购买"} << "实盘购买, 模拟购买, 取消"
+            << "实盘购买";
+    }
+
+    void aPromptIsReadWithItsQuestion() {
+        QFETCH(bool, sheet);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, others);
+        QFETCH(QString, question);
+        QFETCH(QString, proposal);
+        auto *screen = new Screen(QStringLiteral("基金详情"), Screen::Holds::Button);
+        QVERIFY(show(screen));
+        WAIT_COMPARE(QApplication::focusWidget(), screen->first.data());
+
+        // What a screen reader would be told of each thing as it shows, its role and name then (offscreen, Qt has no
+        // bridge to tell it through; the reader's walk hears it).
+        QStringList shown;
+        ShowWatcher watcher([&shown](QWidget *widget) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            if (iface && iface->role() != QAccessible::Client)
+                shown << QStringLiteral("%1 %2").arg(iface->role()).arg(iface->text(QAccessible::Name));
+        });
+        Prompt *prompt = sheet ? static_cast<Prompt *>(new ActionSheet(title, nullptr, cancel, others))
+                               : new AlertView(title, message, nullptr, cancel, others);
+        prompt->show();
+        watcher.stop();
+
+        const QAccessible::Role role = sheet ? QAccessible::Dialog : QAccessible::AlertMessage;
+        QVERIFY2(shown.contains(QStringLiteral("%1 %2").arg(role).arg(question)), qPrintable(shown.join(u'\n')));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(m_window->overlays().last());
+        QCOMPARE(read->role(), role);
+        QCOMPARE(read->text(QAccessible::Name), question);
+        QVERIFY(inTree(m_window.get()).contains(m_window->overlays().last()));
+        WAIT_COMPARE(nameOf(QApplication::focusWidget()), proposal);
+        prompt->clickButtonAtIndex(0);
+        WAIT_COMPARE(QApplication::focusWidget(), screen->first.data());
     }
 
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under

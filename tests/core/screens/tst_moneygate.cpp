@@ -10,6 +10,10 @@
 #include "platform/Window.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WaitUntil.h"
+
+#include <QAccessible>
+#include <QApplication>
 
 // The money gate walked from a plain screen; the gate screens are the placeholders, finished as the real ones
 // would: closed, then their block called with a status.
@@ -120,6 +124,35 @@ private Q_SLOTS:
         QCOMPARE(m_passed, 0);
         QVERIFY(!alert());
         QVERIFY(!gateScreen());
+    }
+
+    // A gate's prompt is, to a screen reader, an alert named by its question, and the keyboard lands on its way on.
+    void aGatesPromptIsAnAlertThatAsksItsQuestion_data() {
+        QTest::addColumn<QString>("idCard");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("wayOn");
+        QTest::newRow("real name") << ""
+                                   << "您还未实名认证,请先实名认证再购买"
+                                   << "确认";
+        QTest::newRow("risk test") << "110101199001011234"
+                                   << "您还未进行风险评测,请先进行风险评测再购买"
+                                   << "评测";
+    }
+    void aGatesPromptIsAnAlertThatAsksItsQuestion() {
+        QFETCH(QString, idCard);
+        QFETCH(QString, question);
+        QFETCH(QString, wayOn);
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        setUser(true, idCard, "0");
+        MoneyGate::pass(m_screen, [this] { ++m_passed; });
+        QVERIFY(alert());
+        QAccessibleInterface *prompt = QAccessible::queryAccessibleInterface(m_window->overlays().last());
+        QCOMPARE(prompt->role(), QAccessible::AlertMessage);
+        QCOMPARE(prompt->text(QAccessible::Name), question);
+        QVERIFY(waitUntil([] { return QApplication::focusWidget(); }));
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), wayOn);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(gateScreen());
     }
 
     void cancelOnTheAlertStops() {

@@ -1,19 +1,25 @@
 #include "platform/PickerView.h"
 
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
+#include "platform/KeyFocus.h"
 #include "platform/Window.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 PickerView::PickerView(const QStringList &titles, QWidget *parent)
     : QWidget(parent)
     , m_titles(titles)
-    , m_list(new QListWidget(this))
-    , m_done(new Button(QStringLiteral("完成"), this)) {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("PickerView { background: #f5f5f5; border-top: 1px solid #dedede; }"));
+    , m_panel(new QWidget(this))
+    , m_list(new QListWidget(m_panel))
+    , m_done(new Button(QStringLiteral("完成"), m_panel)) {
+    m_panel->setObjectName(QStringLiteral("pickerPanel"));
+    m_panel->setAttribute(Qt::WA_StyledBackground);
+    m_panel->setStyleSheet(QStringLiteral("#pickerPanel { background: #f5f5f5; border-top: 1px solid #dedede; }"));
     m_done->setFont(Fonts::system(15));
     m_done->setTitleColor(QColor(0x53, 0xa3, 0xed));
     m_done->setFixedSize(60, 40);
@@ -27,17 +33,27 @@ PickerView::PickerView(const QStringList &titles, QWidget *parent)
                                          "QListWidget::item:selected { background: #e8f1fb; color: #333333; }"));
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setTextAlignment(Qt::AlignCenter);
+    m_list->installEventFilter(this);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_done, 0, Qt::AlignRight);
     layout->addWidget(m_list);
+
+    KeyFocus::setLanding(this, m_list);
+    DesktopKeys::setBackHandler(this, [this] { remove(); });
+}
+
+void PickerView::setName(const QString &name) {
+    setAccessibleName(name);
+    m_list->setAccessibleName(name);
 }
 
 void PickerView::selectRow(int row) {
     if (row < 0 || row >= m_list->count()) {
-        m_list->clearSelection();
+        // No row current either: the first arrow then chooses the first row, not the second.
+        m_list->setCurrentIndex(QModelIndex());
         return;
     }
     m_list->setCurrentRow(row);
@@ -53,15 +69,37 @@ void PickerView::showOnKeyWindow() {
     Window *window = Window::keyWindow();
     if (!window)
         return;
-    window->addOverlay(this, false);
-    setGeometry(0, window->height() - PanelHeight, window->width(), PanelHeight);
-    show();
-    raise();
+    window->addOverlay(this);
 }
 
 void PickerView::remove() {
     hide();
     setParent(nullptr);
+}
+
+bool PickerView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    // Return takes the row the keyboard is on, as a tap on it and "完成" would.
+    if (!key->isAutoRepeat()) {
+        if (m_list->currentRow() >= 0)
+            m_list->setCurrentRow(m_list->currentRow());
+        done();
+    }
+    return true;
+}
+
+void PickerView::mousePressEvent(QMouseEvent *event) {
+    // A tap beside the panel puts the picker away, nothing chosen.
+    if (!m_panel->geometry().contains(event->position().toPoint()))
+        remove();
+}
+
+void PickerView::resizeEvent(QResizeEvent *) {
+    m_panel->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
 }
 
 void PickerView::done() {

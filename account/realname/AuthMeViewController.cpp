@@ -122,6 +122,7 @@ void AuthMeViewController::processTask(NetTask *task) {
     const bool wasShowing = m_pickview && m_pickview->isShowing();
     delete m_pickview;
     m_pickview = new PickerView(m_banknames);
+    m_pickview->setName(QStringLiteral("开户银行"));
     ViewOwner::tie(m_pickview, this);
     m_pickview->setDelegate(this);
     if (wasShowing)
@@ -133,8 +134,6 @@ void AuthMeViewController::processTaskError(NetTask *task) {
 }
 
 void AuthMeViewController::openBankPicker() {
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
     if (m_pickview)
         showPicker();
 }
@@ -149,11 +148,6 @@ void AuthMeViewController::showPicker() {
     }
     m_pickview->selectRow(row);
     m_pickview->showOnKeyWindow();
-}
-
-void AuthMeViewController::mousePressEvent(QMouseEvent *event) {
-    removePicker();
-    FullScreenViewController::mousePressEvent(event);
 }
 
 void AuthMeViewController::removePicker() {

@@ -46,7 +46,6 @@ protected:
     void textFieldTextDidChange(QLineEdit *field) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void buildForm();

@@ -14,7 +14,9 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 
 class TestRealName : public QObject {
     Q_OBJECT
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void nextNeedsABank();
     void untouchedPickerChoosesNothing();
     void pickerShowsTheChosenBank();
+    void bankByKeyboard_data();
+    void bankByKeyboard();
     void phoneFieldCapAllowsDeletion();
     void bankListTwiceListsEachBankOnce();
     void leavingTheFormReportsCancelled();
@@ -141,12 +145,61 @@ void TestRealName::pickerShowsTheChosenBank() {
     form->bankCell()->tapped();
     QCOMPARE(form->pickview()->selectedRow(), 1);
     form->pickview()->selectRow(3);
-    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(10, form->height() - 10));
+    // A tap beside the picker, on the form above it.
+    QTest::mouseClick(form->pickview(), Qt::LeftButton, {}, QPoint(10, 100));
     QVERIFY(!form->pickview()->isShowing());
     QCOMPARE(form->authorModel().bank.bank_id, QString("102"));
     form->bankCell()->tapped();
     QCOMPARE(form->pickview()->selectedRow(), 1);
     QCOMPARE(form->bankCell()->valueLabel()->text(), QString("星河商业银行"));
+}
+
+void TestRealName::bankByKeyboard_data() {
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Space, an arrow and 完成")
+        << int(Qt::Key_Space) << QList<int>{Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space} << "澄岚银行";
+    QTest::newRow("Return, arrows and Return")
+        << int(Qt::Key_Return) << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "星河商业银行";
+    QTest::newRow("Esc leaves it unchosen") << int(Qt::Key_Space) << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "银行";
+}
+
+// The bank's row lies in the Tab order where it shows; the picker it opens takes the keyboard, its list by the
+// arrows and its "完成" by Tab, and gives the keyboard back to the row as it goes.
+void TestRealName::bankByKeyboard() {
+    QFETCH(int, opener);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    AuthMeViewController *form = presentForm();
+    WAIT_VERIFY(form->pickview());
+    WAIT_COMPARE(QApplication::focusWidget(), form->nameInput());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->idCardInput());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *bankRow = form->bankCell()->chooseButton();
+    QCOMPARE(QApplication::focusWidget(), bankRow);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bankRow)->text(QAccessible::Name), QString("开户银行 银行"));
+    QTest::keyClick(bankRow, Qt::Key(opener));
+    QVERIFY(form->pickview()->isShowing());
+    QCOMPARE(QApplication::focusWidget(), form->pickview()->list());
+    QCOMPARE(form->pickview()->selectedRow(), -1);
+    // Only the picker takes the keys while it shows: Tab goes round its list and its "完成".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->pickview()->doneButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->pickview()->list());
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!form->pickview()->isShowing());
+    QCOMPARE(m_fixture->presented(), form);
+    QCOMPARE(QApplication::focusWidget(), bankRow);
+    QCOMPARE(form->bankCell()->valueLabel()->text(), chosen);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bankRow)->text(QAccessible::Name), "开户银行 " + chosen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->cardNoInput());
 }
 
 void TestRealName::phoneFieldCapAllowsDeletion() {

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void localChecksSendNothing_data();
     void localChecksSendNothing();
     void bindingAuthenticatesAndReportsOnce();
+    void returnInAFieldBindsAsDoneDoes();
     void noCardIsBoundToNoBank();
     void pushedFlowReturnsToItsStep();
     void reloadsMakeNoNewSectionViews();
@@ -198,6 +199,15 @@ void TestSetDealPwd::bindingAuthenticatesAndReportsOnce() {
     QCOMPARE(details->nameCell()->valueLabel()->text(), QString("苏明远"));
     QCOMPARE(details->cardCell()->bankNameLabel()->text(), QString("澄岚银行"));
     QVERIFY(details->cardCell()->bankCardNoLabel()->text().endsWith("6789"));
+}
+
+void TestSetDealPwd::returnInAFieldBindsAsDoneDoes() {
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    fill(screen, "246810", "246802", "246802");
+    QTest::keyClick(screen->passwordTF(), Qt::Key_Return);
+    WAIT_COMPARE(reports, 1);
+    QCOMPARE(m_fixture->requests("account/BandCard").size(), 1);
 }
 
 // A bank the server does not know binds no card: the code is not sent, and the binding is refused with the form's

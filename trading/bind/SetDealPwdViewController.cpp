@@ -13,6 +13,7 @@
 #include "core/widgets/FormCells.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
@@ -68,6 +69,7 @@ void SetDealPwdViewController::viewDidLoad() {
     m_regBtn->setTitleColor(Utils::getHexColor(QStringLiteral("a5cbf4")), Button::Disabled);
     m_regBtn->setTag(100);
     connect(m_regBtn, &Button::clicked, this, [this] { requestCommit(); });
+    DesktopKeys::setSubmitButton(this, m_regBtn);
     refreshRegBtn();
 
     m_tableView->reloadData();

@@ -10,6 +10,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -106,6 +107,8 @@ TableViewCell *RiskTestResultViewController::cellForRow(TableView *, const Index
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     description->setText(m_result.riskDesc);
+    // The result is what the user came for: the focus lands on it, not on the offer to take the test again above it.
+    KeyFocus::setLanding(this, cell);
     return cell;
 }
 

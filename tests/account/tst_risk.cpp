@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "tests/support/EventLoopWait.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTextDocumentFragment>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void answersSentInQuestionOrder();
     void failedSubmissionKeepsAnswers();
     void defaultAnswers();
+    void theResultIsWhereTheFocusLands();
     void cancelFromPushedQuestionnaireReturnsToOpener();
     void cancelFromPresentedQuestionnaireReportsCancelled();
     void leavingTheEntryReportsCancelled();
@@ -175,6 +177,20 @@ void TestRisk::defaultAnswers() {
              QString("1,1,1,1,1,1,1,1,1,1,1"));
     QCOMPARE(User::shareInstance()->score, QString("1,1,1,1,1,1,1,1,1,1,1"));
     QCOMPARE(User::shareInstance()->risk_level, QString("1"));
+}
+
+// The result is what the user came for: the focus lands on it, not on the offer to take the test again above it.
+void TestRisk::theResultIsWhereTheFocusLands() {
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    presentEntry()->footerView()->cancelBtn()->click();
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
+    auto *result = qobject_cast<RiskTestResultViewController *>(m_fixture->presented());
+    WAIT_VERIFY(qobject_cast<RiskTestResultStyleTwoCell *>(QApplication::focusWidget()));
+    QVERIFY(result->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                ->text(QAccessible::Name)
+                .startsWith("您是保守型投资者"));
 }
 
 void TestRisk::cancelFromPushedQuestionnaireReturnsToOpener() {

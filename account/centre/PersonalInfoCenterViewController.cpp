@@ -17,7 +17,6 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
-#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
@@ -288,8 +287,7 @@ void PersonalInfoCenterViewController::fillPersonalCell(TableViewCell *row, cons
         cell->potraintImageView()->setImage(placeholder);
     else
         cell->potraintImageView()->setImageWithURL(QUrl(user->headimg), placeholder);
-    cell->userNameLB()->setText(user->nick.size() < 9 ? user->nick
-                                                      : OutsideText::join(QStringLiteral("%1..."), user->nick.left(6)));
+    cell->userNameLB()->setText(user->nick);
     cell->descLB()->setText(user->person_sign);
     cell->setDelegate(this);
     cell->setIndexPath(indexPath);

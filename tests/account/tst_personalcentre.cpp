@@ -16,6 +16,7 @@
 #include "tests/support/SeenText.h"
 #include "tests/support/Settle.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -139,20 +140,32 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "personal_centre_new_account");
     }
 
-    void nicknameIsShortenedFromNineCharacters_data() {
+    // The nickname shows whole wherever its line has the room, and where it has not, as much of it as fits before
+    // the seed button, never under it; a screen reader hears it whole.
+    void nicknameShowsWholeWhereItFits_data() {
         QTest::addColumn<QString>("nickname");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("8 whole") << "一二三四五六七八"
-                                 << "一二三四五六七八";
-        QTest::newRow("9 cut") << "一二三四五六七八九"
-                               << "一二三四五六...";
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("8 characters") << "一二三四五六七八" << true;
+        QTest::newRow("a masked number of 10") << "139****000" << true;
+        QTest::newRow("10 characters, wider than the room") << "一二三四五六七八九十" << false;
+        QTest::newRow("30 characters") << QString("一二三四五六七八九十").repeated(3) << false;
     }
 
-    void nicknameIsShortenedFromNineCharacters() {
+    void nicknameShowsWholeWhereItFits() {
         QFETCH(QString, nickname);
-        QFETCH(QString, shown);
+        QFETCH(bool, whole);
         showSignedIn({{"nickname", nickname}});
-        WAIT_COMPARE(seenText(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text()), shown);
+        auto *row = cell<PersonalInfoCenterTableViewCell0_0>(0, 0);
+        WAIT_COMPARE(row->userNameLB()->text(), nickname);
+        const QString shown = row->userNameLB()->shownText();
+        renderToPng(m_fixture->window.get(), "personal_centre_nickname " + QString(QTest::currentDataTag()));
+        if (whole)
+            QCOMPARE(shown, nickname);
+        else
+            QVERIFY2(shown.endsWith(u'…') && nickname.startsWith(shown.chopped(1)) && shown.size() > 5,
+                     qPrintable(shown));
+        QVERIFY(row->userNameLB()->geometry().right() < row->dianButton()->geometry().left());
+        QVERIFY(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name).startsWith(nickname));
     }
 
     void accountWithoutDataShowsItsMessageAndZeroTotalIsDark() {

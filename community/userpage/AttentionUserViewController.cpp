@@ -22,6 +22,8 @@
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 
+#include <QApplication>
+
 #include <limits>
 
 const QStringList AttentionUserViewController::SegmentTitles = {QStringLiteral("动态"), QStringLiteral("观点"),
@@ -293,6 +295,17 @@ void AttentionUserViewController::takeProfile(NetTask *task) {
     m_bar->setOpaque(false);
     m_bar->show(m_account);
     myTableView()->reloadData();
+    keepFollowFocus();
+}
+
+void AttentionUserViewController::keepFollowFocus() {
+    if (!m_followFocused)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *row = qobject_cast<AttentionUserTableViewCell *>(focus))
+        row->attenBtn()->setFocus(Qt::OtherFocusReason);
+    else if (!focus || !qobject_cast<AttentionUserTableViewCell *>(focus->parentWidget()))
+        m_followFocused = false;
 }
 
 void AttentionUserViewController::takeList(UserPageSegment index, NetTask *task) {
@@ -408,9 +421,11 @@ void AttentionUserViewController::headerAction(Button *btn) {
     }
     if (!requireSignIn())
         return;
-    if (action == Action::Follow)
+    if (action == Action::Follow) {
+        // Pressed, it has the focus, by a tap or a key: the focus stays on it as its words change.
+        m_followFocused = btn->hasFocus();
         attentionAction();
-    else if (action == Action::Ask)
+    } else if (action == Action::Ask)
         openAsk();
     else if (action == Action::Fans)
         openFans();

@@ -87,6 +87,9 @@ private:
     void showName(const QString &name);
     void requestProfile();
     void takeProfile(NetTask *task);
+    // The profile row rebuilt for a new relation: the focus its follow button had, which the rebuilt row cannot find
+    // again by its changed words, goes back to it.
+    void keepFollowFocus();
     void takeList(UserPageSegment index, NetTask *task);
     void takeHoldings(NetTask *task);
     void showFollowBar(bool shown);
@@ -117,4 +120,6 @@ private:
     Button *m_followButton = nullptr;
     // State-changing calls under way, by path and item: a second tap waits for the reply.
     QSet<QString> m_pending;
+    // The profile row's follow button had the focus as it was pressed.
+    bool m_followFocused = false;
 };

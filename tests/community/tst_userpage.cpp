@@ -27,6 +27,7 @@
 #include "tests/support/Settle.h"
 #include "tests/support/WorldSession.h"
 
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
@@ -300,6 +301,36 @@ private Q_SLOTS:
         page->attentionAction();
         QVERIFY(m_fixture->joinPanelShown());
         QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+    }
+
+    // A press on the profile's 关注, by a tap or a key, leaves the focus on it through the reload that gives it its
+    // new words, not on the row around it.
+    void theFocusStaysOnThePressedFollowButton_data() {
+        QTest::addColumn<bool>("tapped");
+        QTest::newRow("a tap") << true;
+        QTest::newRow("Space") << false;
+    }
+
+    void theFocusStaysOnThePressedFollowButton() {
+        QFETCH(bool, tapped);
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        AttentionUserViewController *page = open("30009");
+        WAIT_COMPARE(page->account().is_follow, QString("0"));
+        QVERIFY(settle());
+        Button *follow = page->findChild<AttentionUserTableViewCell *>()->attenBtn();
+        if (tapped) {
+            QTest::mouseClick(follow, Qt::LeftButton);
+        } else {
+            follow->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(follow, Qt::Key_Space);
+        }
+        WAIT_COMPARE(page->account().is_follow, QString("2"));
+        QVERIFY(settle());
+        auto *focused = qobject_cast<Button *>(QApplication::focusWidget());
+        QVERIFY(focused && qobject_cast<AttentionUserTableViewCell *>(focused->parentWidget()));
+        QCOMPARE(focused, qobject_cast<AttentionUserTableViewCell *>(focused->parentWidget())->attenBtn());
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), QString("已关注"));
     }
 
     void praiseInViewpointsFindsItsItemByIdAcrossARefresh() {

@@ -102,10 +102,18 @@ def idle(seconds):
 # The tree, as a reader meets it.
 
 def states(node):
+    """The states of `node`, or None for an object gone: the bus then says it is defunct, and every name and role it
+    is asked is empty."""
     try:
-        return node.getState()
+        state = node.getState()
     except Exception:
         return None
+    return None if state is None or state.contains(pyatspi.STATE_DEFUNCT) else state
+
+
+def has(node, flag):
+    state = states(node)
+    return bool(state) and state.contains(flag)
 
 
 def shows(node):
@@ -307,11 +315,12 @@ def unnamed_here(node, depth=0):
         kind = role(child)
         if kind == "document web":
             continue
-        # An object that went away while the walk read it (the bus then answers nothing for it) is nothing a reader
-        # lands on.
-        if (kind in LANDS_ON or state.contains(pyatspi.STATE_FOCUSABLE)) and not name(child).strip() and \
-                states(child) is not None:
-            found.append(placed(child))
+        if (kind in LANDS_ON or state.contains(pyatspi.STATE_FOCUSABLE)) and not name(child).strip():
+            said = placed(child)
+            # An object that went away while the walk read it, as a list's row on a reload, is nothing a reader lands
+            # on: asked once it went, its name, role and all are empty. It is still there once it has been described.
+            if states(child) is not None:
+                found.append(said)
         if kind == "page tab" and not strip:
             found.append("%s outside a strip of tabs" % placed(child))
         found.extend(unnamed_here(child, depth + 1))
@@ -545,7 +554,7 @@ class Walk:
         print("found: %s" % said.group(0))
         hit = self.control("list item", re.compile("^澄岚医疗创新混合 960005"), search)
         tick = find(hit, "check box", "加自选")
-        if tick is None or states(tick).contains(pyatspi.STATE_CHECKED):
+        if tick is None or has(tick, pyatspi.STATE_CHECKED):
             raise WalkFailed("the hit's watch tick is not an unticked \"加自选\": %s" % "\n".join(hear(hit)))
         opened = name(hit)
         press(hit)
@@ -613,7 +622,7 @@ class Walk:
         # let a focus go, which the reader gives again.
         def on_link():
             link = find(post, "link", "评论")
-            if link is not None and not states(link).contains(pyatspi.STATE_FOCUSED):
+            if link is not None and not has(link, pyatspi.STATE_FOCUSED):
                 press(link)
                 return None
             return link
@@ -629,7 +638,7 @@ class Walk:
         # the link.
         def back_on_link():
             link = find(post, "link", "评论")
-            return link if link is not None and states(link).contains(pyatspi.STATE_FOCUSED) else None
+            return link if link is not None and has(link, pyatspi.STATE_FOCUSED) else None
 
         print("focus: %s" % heard(self.on_page(post, "the focus on the link \"评论\" again", back_on_link)))
         self.hears_a_toast_answer(post)
@@ -669,7 +678,7 @@ class Walk:
         again until the toast is heard."""
         def on_link():
             link = find(post, "link", "收藏")
-            if link is not None and not states(link).contains(pyatspi.STATE_FOCUSED):
+            if link is not None and not has(link, pyatspi.STATE_FOCUSED):
                 press(link)
                 return None
             return link

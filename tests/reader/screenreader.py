@@ -9,8 +9,9 @@ fund's page and a buy with the trade password, a held fund's figures and the sal
 records in 交易列表; on every screen it reads the name the screen announces as it shows and where the focus lands,
 finds a name on everything a reader lands on and every tab in a strip of tabs, and back from every screen it opened
 the focus is on the control that opened it; on the site's pages no two links share a name; a toast that answers an
-action is heard as it shows. Last it starts the program with a
-server setting it cannot use, which the program says in a window without repeating the setting's password.
+action is heard as it shows. Signed in again as a newcomer, its buy meets the gate's prompt, an alert heard asking its
+question as it shows. Last it starts the program with a server setting it cannot use, which the program says in a
+window without repeating the setting's password.
 
 It starts a session bus of its own:
     python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
@@ -57,6 +58,8 @@ TOAST_PATIENCE = 10
 POLL = 0.05
 
 PHONE = "13800138000"
+# An account that has only signed up: a buy meets the gate of the real name.
+NEWCOMER = "13800138001"
 PASSWORD = "abc12345"
 TRADE_PASSWORD = "135790"
 AMOUNT = "1000"
@@ -334,11 +337,14 @@ class Walk:
         self.scratch = tempfile.mkdtemp(prefix="orbelune-reader-")
         self.app = None
         self.notifications = []
+        self.alerts = []
 
     def notified(self, event):
-        """A notification showing is said, as Orca says it: its name, read as it shows."""
+        """A notification or an alert showing is said, as Orca says it: its name, read as it shows."""
         if event.detail1 and role(event.source) == "notification":
             self.notifications.append(name(event.source))
+        if event.detail1 and role(event.source) == "alert":
+            self.alerts.append(name(event.source))
 
     # Starting and stopping.
 
@@ -490,7 +496,7 @@ class Walk:
         self.checked = set()
         pyatspi.Registry.registerEventListener(
             lambda event: self.shown.append(event.source) if event.detail1 else None, "object:state-changed:showing")
-        # A notification showing is said as it shows.
+        # A notification or an alert showing is said as it shows.
         pyatspi.Registry.registerEventListener(self.notified, "object:state-changed:showing")
         server = self.start_server()
         self.start_app(display, server)
@@ -503,6 +509,7 @@ class Walk:
         self.fund_and_buy()
         self.holding_and_sale()
         self.record()
+        self.buy_gate()
         self.bad_server()
 
     def lands_on(self, roles, named, where=None):
@@ -817,6 +824,34 @@ class Walk:
             print("record: %s" % name(deal))
         self.back("基金")
         self.lands_on("push button", "记录")
+
+    def buy_gate(self):
+        """Signed out and in again as a newcomer, a buy meets the gate's prompt: an alert said as it shows, named by
+        its question, with the focus on the way on it proposes; 取消 closes it, the focus back on 购买."""
+        self.back_to_the_tabs()
+        self.press("page tab", "我的")
+        self.press("list item", re.compile("^澄岚投资者"), self.arrive("我的"))
+        self.press("list item", "退出登录", self.arrive("个人资料"))
+        form = self.arrive("登录")
+        self.type("text", re.compile("手机"), form, NEWCOMER)
+        self.type(("password text", "text"), re.compile("密码"), form, PASSWORD)
+        self.press("push button", "登录", form)
+        self.arrive("我的")
+        self.press("page tab", "首页")
+        self.press("push button", "搜索基金名称/代码/达人", self.arrive("首页"))
+        search = self.arrive("搜索")
+        type_into(self.lands_on("text", "搜索基金名称/代码/达人", search), "960004")
+        self.press("list item", re.compile("^澄岚新兴动力股票 960004"), search)
+        page = self.arrive(re.compile("^澄岚新兴动力股票"))
+        self.press("push button", re.compile("^购买"), page)
+        self.press("push button", "实盘购买")
+        question = "您还未实名认证,请先实名认证再购买"
+        wait_for("the prompt's question to be said", lambda: question in self.alerts)
+        print("heard: %s" % question)
+        prompt = self.control("alert", question)
+        self.lands_on("push button", "确认", prompt)
+        self.press("push button", "取消", prompt)
+        self.lands_on("push button", re.compile("^购买"), page)
 
     def bad_server(self):
         """A server setting the program cannot use: a window says what is wrong, without the password in it, and the

@@ -2,12 +2,14 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QList>
 
 class DrawnItems;
 
 // A control that draws its items itself, as a screen reader sees it: its children are the items, each with its text,
-// place, selection and a press action, and the surfaces it draws them on are no part of it. Without a name of its
-// own a strip of tabs is named by its tabs.
+// place, selection and a press action, and the surfaces it draws them on are no part of it. An item a reader met
+// stays what it was once the control shows another in its place, and that other is an item of its own. Without a name
+// of its own a strip of tabs is named by its tabs.
 class AccessibleItems : public QAccessibleWidget {
 public:
     AccessibleItems(QWidget *widget, DrawnItems *items);
@@ -28,4 +30,6 @@ public:
 private:
     DrawnItems *m_items;
     mutable QHash<int, QAccessible::Id> m_itemIds;
+    // Items met before their control showed others in their place, oldest first.
+    mutable QList<QAccessible::Id> m_formerIds;
 };

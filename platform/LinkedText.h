@@ -12,6 +12,9 @@ public:
     virtual int linkStart(int index) const = 0;
     virtual int linkEnd(int index) const = 0;
     virtual QString linkAddress(int index) const = 0;
+    // Opens `address` as a tap on a link to it does, though the text may show it no more: a reader's press opens the
+    // link it heard.
+    virtual void openLink(const QString &address) = 0;
 
     QString drawnItemText(int index) const override {
         return linkedText().mid(linkStart(index), linkEnd(index) - linkStart(index));

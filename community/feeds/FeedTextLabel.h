@@ -35,6 +35,7 @@ public:
     int linkStart(int index) const override;
     int linkEnd(int index) const override;
     QString linkAddress(int index) const override { return m_links.value(index); }
+    void openLink(const QString &address) override { Q_EMIT linkTapped(address); }
     int drawnItemCount() const override;
     QRect drawnItemRect(int index) const override;
     bool isDrawnItemSelected(int index) const override { return hasFocus() && index == m_currentLink; }

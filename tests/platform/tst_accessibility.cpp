@@ -1,3 +1,4 @@
+#include "platform/Accessibility.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/Animation.h"
@@ -5,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/KeyFocus.h"
 #include "platform/Label.h"
+#include "platform/LinkedText.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -174,6 +176,43 @@ private:
     QString m_reuse;
 };
 
+// A text with links its control draws, as a post's text is, bound to one post after another as a reused row is; it
+// keeps the addresses it was asked to open.
+class PostText : public QWidget, public LinkedText {
+    Q_OBJECT
+public:
+    struct Link {
+        int start;
+        int end;
+        QString address;
+    };
+
+    explicit PostText(QWidget *parent)
+        : QWidget(parent) {
+        Accessibility::addLinkedText(&staticMetaObject);
+        setFocusPolicy(Qt::TabFocus);
+    }
+    void bind(const QString &text, const QList<Link> &links) {
+        m_text = text;
+        m_links = links;
+    }
+
+    QStringList opened;
+
+    QString linkedText() const override { return m_text; }
+    int linkStart(int index) const override { return m_links.at(index).start; }
+    int linkEnd(int index) const override { return m_links.at(index).end; }
+    QString linkAddress(int index) const override { return m_links.at(index).address; }
+    void openLink(const QString &address) override { opened << address; }
+    int drawnItemCount() const override { return int(m_links.size()); }
+    QRect drawnItemRect(int) const override { return rect(); }
+    void activateDrawnItem(int index) override { opened << m_links.at(index).address; }
+
+private:
+    QString m_text;
+    QList<Link> m_links;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -194,10 +233,10 @@ class tst_Accessibility : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        Animation::setInstant(true);
-        m_window = std::make_unique<Window>();
-    }
+    void initTestCase() { Animation::setInstant(true); }
+
+    // Each test in a window of its own: what one leaves presented covers nothing of the next.
+    void init() { m_window = std::make_unique<Window>(); }
     void cleanup() {
         for (Prompt *prompt : Prompt::visiblePrompts())
             prompt->clickButtonAtIndex(0);
@@ -744,6 +783,40 @@ private Q_SLOTS:
         QCOMPARE(nav->viewControllers().size(), 2);
         nav->popViewController(false);
         WAIT_COMPARE(QApplication::focusWidget(), records);
+    }
+
+    void aReadersPressOpensTheLinkItHeard_data() {
+        QTest::addColumn<bool>("stillShown");
+        QTest::newRow("the text bound to another post") << false;
+        QTest::newRow("the link moved further on in its text") << true;
+    }
+
+    // A reader hears a link of a post and presses it; meanwhile the row was bound again. The press opens the link it
+    // heard, never what took its place, and the link now in its place is an item of its own.
+    void aReadersPressOpensTheLinkItHeard() {
+        QFETCH(bool, stillShown);
+        auto *screen = new Screen(QStringLiteral("动态"), Screen::Holds::Words);
+        QVERIFY(show(screen));
+        auto *text = new PostText(screen);
+        text->setGeometry(15, 200, 345, 40);
+        text->bind(QStringLiteral("刚刚买入了 $澄岚成长&价值混合$"), {{6, 17, QStringLiteral("fund:000001")}});
+        text->show();
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(text)->child(0);
+        QCOMPARE(heard->text(QAccessible::Name), QString("$澄岚成长&价值混合$"));
+        if (stillShown)
+            text->bind(QStringLiteral("卖出 $明湾现金宝货币A$ 买入 $澄岚成长&价值混合$"),
+                       {{3, 13, QStringLiteral("fund:000198")}, {17, 28, QStringLiteral("fund:000001")}});
+        else
+            text->bind(QStringLiteral("卖出 $明湾现金宝货币A$"), {{3, 13, QStringLiteral("fund:000198")}});
+        QCOMPARE(heard->text(QAccessible::Name), QString("$澄岚成长&价值混合$"));
+        QVERIFY(heard->state().invisible);
+        heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(text->opened, QStringList{"fund:000001"});
+        QAccessibleInterface *now = QAccessible::queryAccessibleInterface(text)->child(0);
+        QVERIFY(now != heard);
+        QCOMPARE(now->text(QAccessible::Name), QString("$明湾现金宝货币A$"));
+        now->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(text->opened, (QStringList{"fund:000001", "fund:000198"}));
     }
 
 private:

@@ -11,34 +11,23 @@
 AccessibleRow::AccessibleRow(QWidget *cell)
     : AccessibleContainer(cell, QAccessible::ListItem) {}
 
-QString AccessibleRow::text(QAccessible::Text t) const {
-    QString text = AccessibleContainer::text(t);
-    if (!text.isEmpty() || t != QAccessible::Name)
-        return text;
-    QList<QWidget *> shown;
-    QList<QWidget *> boxes;
-    const auto widgets = widget()->findChildren<QWidget *>();
+QList<QWidget *> AccessibleRow::readTexts(const QWidget *cell, QList<QWidget *> *boxes) {
+    const auto widgets = cell->findChildren<QWidget *>();
     QList<QRect> buttons;
     for (QWidget *child : widgets) {
-        if (child->isVisibleTo(widget()) && qobject_cast<QAbstractButton *>(child))
-            buttons << QRect(child->mapTo(widget(), QPoint(0, 0)), child->size());
+        if (child->isVisibleTo(cell) && qobject_cast<QAbstractButton *>(child))
+            buttons << QRect(child->mapTo(cell, QPoint(0, 0)), child->size());
     }
     // The words a see-through button lies over are its own, said with it; a sign alone (a chevron) says nothing.
-    const auto ownWords = [this, &buttons](const QWidget *child) {
-        const QPoint middle = child->mapTo(widget(), child->rect().center());
+    const auto ownWords = [cell, &buttons](const QWidget *child) {
+        const QPoint middle = child->mapTo(cell, child->rect().center());
         return std::none_of(buttons.cbegin(), buttons.cend(),
                             [&middle](const QRect &button) { return button.contains(middle); });
     };
-    // What a container clips away, as a page of a pager scrolled aside, does not show.
-    const auto clipped = [this](const QWidget *child) {
-        QRect shown(child->mapTo(widget(), QPoint(0, 0)), child->size());
-        for (const QWidget *w = child->parentWidget(); w && w != widget(); w = w->parentWidget())
-            shown &= QRect(w->mapTo(widget(), QPoint(0, 0)), w->size());
-        return (shown & widget()->rect()).isEmpty();
-    };
+    QList<QWidget *> shown;
     for (QWidget *child : widgets) {
-        if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child) || !ownWords(child) ||
-            clipped(child))
+        if (!child->isVisibleTo(cell) || qobject_cast<QAbstractButton *>(child) || !ownWords(child) ||
+            isClipped(child, cell))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         // A picture or a chart is read where it says something in words.
@@ -46,9 +35,25 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         if (iface &&
             (iface->role() == QAccessible::StaticText || (picture && !iface->text(QAccessible::Name).isEmpty())))
             shown << child;
-        else if (iface && iface->role() == QAccessible::EditableText)
-            boxes << child;
+        else if (boxes && iface && iface->role() == QAccessible::EditableText)
+            *boxes << child;
     }
+    return shown;
+}
+
+bool AccessibleRow::isClipped(const QWidget *child, const QWidget *cell) {
+    QRect shown(child->mapTo(cell, QPoint(0, 0)), child->size());
+    for (const QWidget *w = child->parentWidget(); w && w != cell; w = w->parentWidget())
+        shown &= QRect(w->mapTo(cell, QPoint(0, 0)), w->size());
+    return (shown & cell->rect()).isEmpty();
+}
+
+QString AccessibleRow::text(QAccessible::Text t) const {
+    QString text = AccessibleContainer::text(t);
+    if (!text.isEmpty() || t != QAccessible::Name)
+        return text;
+    QList<QWidget *> boxes;
+    const QList<QWidget *> shown = readTexts(widget(), &boxes);
     // A row of a form shows no text beside its box but the box's own.
     text = CaptionReading::of(shown, widget());
     if (text.isEmpty())
@@ -57,9 +62,10 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         return text;
     // A row of controls alone, as a "more" row whose words are its button's, is named by them.
     QStringList controls;
-    for (QWidget *child : KeyFocus::inReadingOrder(widgets, widget())) {
+    for (QWidget *child : KeyFocus::inReadingOrder(widget()->findChildren<QWidget *>(), widget())) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
-        if (child->isVisibleTo(widget()) && !clipped(child) && qobject_cast<QAbstractButton *>(child) && iface)
+        if (child->isVisibleTo(widget()) && !isClipped(child, widget()) && qobject_cast<QAbstractButton *>(child) &&
+            iface)
             controls << Accessibility::spoken(iface->text(QAccessible::Name)).simplified();
     }
     controls.removeAll(QString());
@@ -67,6 +73,9 @@ QString AccessibleRow::text(QAccessible::Text t) const {
 }
 
 QStringList AccessibleRow::actionNames() const {
+    // Only a list chooses its rows.
+    if (!qobject_cast<TableView *>(widget()->parentWidget()))
+        return QAccessibleWidget::actionNames();
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 

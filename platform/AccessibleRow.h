@@ -3,12 +3,21 @@
 #include "platform/AccessibleContainer.h"
 
 // A row of a list as a screen reader sees it: a list item named by the texts it shows, in reading order, else by
-// the text boxes it holds, else by its controls, with a press action that chooses it as a tap does.
+// the text boxes it holds, else by its controls, with a press action that chooses it as a tap does while it is a row of
+// a list.
 class AccessibleRow : public AccessibleContainer {
 public:
     explicit AccessibleRow(QWidget *cell);
 
+    // The texts `cell` shows, and the pictures and charts of it that say something, as its name reads them; the text
+    // boxes it holds go to `boxes`, where given. What a button reads, and what its container clips away, are left out.
+    static QList<QWidget *> readTexts(const QWidget *cell, QList<QWidget *> *boxes = nullptr);
+
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+
+private:
+    // Whether what `child` shows lies clipped away by a container inside `cell`, as a page of a pager scrolled aside.
+    static bool isClipped(const QWidget *child, const QWidget *cell);
 };

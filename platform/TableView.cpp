@@ -1,11 +1,13 @@
 #include "platform/TableView.h"
 
+#include "platform/AccessibleRow.h"
 #include "platform/KeyFocus.h"
 #include "platform/Keyboard.h"
 #include "platform/RefreshControl.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +18,14 @@
 
 namespace {
 
+// Whether `cell` holds a box a person types in: one that only shows a value, as a balance, leaves its row to be read
+// as a whole.
 bool holdsTextBox(const QWidget *cell) {
     const auto widgets = cell->findChildren<QWidget *>();
     return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
-        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-               qobject_cast<const QPlainTextEdit *>(w);
+        return (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+                qobject_cast<const QPlainTextEdit *>(w)) &&
+               w->isEnabled();
     });
 }
 
@@ -28,6 +33,15 @@ bool showsText(const QWidget *cell) {
     const auto labels = cell->findChildren<QLabel *>();
     return std::any_of(labels.cbegin(), labels.cend(),
                        [cell](const QLabel *label) { return label->isVisibleTo(cell) && !label->text().isEmpty(); });
+}
+
+// Whether a reader hears words of `cell` of its own, not its controls': a text, a text with links drawn by its
+// control, a picture or a chart that says something.
+bool readsWords(const QWidget *cell) {
+    const QList<QWidget *> texts = AccessibleRow::readTexts(cell);
+    return std::any_of(texts.cbegin(), texts.cend(), [](QWidget *text) {
+        return !QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name).trimmed().isEmpty();
+    });
 }
 
 } // namespace
@@ -217,9 +231,9 @@ QWidget *TableView::widgetForItem(const Item &item) {
         connect(cell, &QObject::destroyed, this, [this, cell] { m_liveCells.remove(cell); });
     }
     cell->setSeparatorVisible(m_separatorsVisible);
-    // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row without words or a
-    // name its controls.
-    const bool stop = !holdsTextBox(cell) && (!cell->accessibleName().isEmpty() || showsText(cell));
+    // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row that reads nothing of
+    // its own (no words, no picture or chart that says something, no name) its controls.
+    const bool stop = !holdsTextBox(cell) && (!cell->accessibleName().isEmpty() || showsText(cell) || readsWords(cell));
     cell->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
     return cell;
 }

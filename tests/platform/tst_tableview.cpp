@@ -1,4 +1,8 @@
+#include "platform/Accessibility.h"
 #include "platform/Animation.h"
+#include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
+#include "platform/LinkedText.h"
 #include "platform/RefreshControl.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -11,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+
+#include <functional>
 
 // A list of numbered rows in sections, recording selections.
 class Rows : public TableViewDataSource, public TableViewDelegate {
@@ -100,6 +106,37 @@ struct KeyList {
     FormRows rows;
     Window window;
     TableView *table;
+};
+
+// A list of one row, made as a test says.
+class OneRow : public TableViewDataSource {
+public:
+    std::function<void(TableViewCell *)> fill;
+
+    int numberOfRowsInSection(TableView *, int) override { return 1; }
+    TableViewCell *cellForRow(TableView *, const IndexPath &) override {
+        auto *cell = new TableViewCell;
+        fill(cell);
+        return cell;
+    }
+};
+
+// A text its control draws with a link over part of it, as a post's text is.
+class LinkedWords : public QWidget, public LinkedText {
+    Q_OBJECT
+public:
+    explicit LinkedWords(QWidget *parent)
+        : QWidget(parent) {
+        Accessibility::addLinkedText(&staticMetaObject);
+    }
+    QString linkedText() const override { return QStringLiteral("刚刚买入了 $澄岚成长&价值混合$"); }
+    int linkStart(int) const override { return 6; }
+    int linkEnd(int) const override { return 17; }
+    QString linkAddress(int) const override { return QStringLiteral("fund:000001"); }
+    void openLink(const QString &) override {}
+    int drawnItemCount() const override { return 1; }
+    QRect drawnItemRect(int) const override { return rect(); }
+    void activateDrawnItem(int) override {}
 };
 
 class tst_TableView : public QObject {
@@ -493,6 +530,53 @@ private Q_SLOTS:
         QCOMPARE(focused(), QString("近1月"));
         list.press(Qt::Key_Backtab);
         QCOMPARE(list.focusedRow(), (IndexPath{0, 0}));
+    }
+
+    void aRowIsAStopWhereItReadsSomethingOfItsOwn_data() {
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("words") << "words" << true;
+        QTest::newRow("a text with links its control draws") << "links" << true;
+        QTest::newRow("a picture that says what it shows") << "named picture" << true;
+        QTest::newRow("a value in a box it does not take") << "value box" << true;
+        QTest::newRow("a picture that says nothing") << "picture" << false;
+        QTest::newRow("a field to type in") << "field" << false;
+        QTest::newRow("a button alone") << "button" << false;
+    }
+
+    // A row is a stop of Tab where a reader hears something of its own in it; a row of a form is its field, and a
+    // row of a control alone is that control.
+    void aRowIsAStopWhereItReadsSomethingOfItsOwn() {
+        QFETCH(QString, holds);
+        QFETCH(bool, stop);
+        OneRow row;
+        row.fill = [&holds](TableViewCell *cell) {
+            if (holds == QLatin1String("words"))
+                new QLabel(QStringLiteral("澄岚成长&价值混合"), cell);
+            if (holds == QLatin1String("links"))
+                (new LinkedWords(cell))->setGeometry(15, 10, 300, 20);
+            if (holds.endsWith(QLatin1String("picture"))) {
+                auto *picture = new ImageView(cell);
+                picture->setGeometry(15, 10, 20, 20);
+                if (holds.startsWith(QLatin1String("named")))
+                    picture->setAccessibleName(QStringLiteral("买入"));
+            }
+            if (holds.endsWith(QLatin1String("box")) || holds == QLatin1String("field")) {
+                new QLabel(QStringLiteral("可用余额"), cell);
+                auto *box = new QLineEdit(QStringLiteral("1,000.00"), cell);
+                box->setGeometry(100, 5, 200, 30);
+                box->setEnabled(holds == QLatin1String("field"));
+            }
+            if (holds == QLatin1String("button"))
+                new QPushButton(QStringLiteral("更多"), cell);
+        };
+        Window window;
+        auto *table = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 299);
+        table->setDataSource(&row);
+        table->reloadData();
+        window.show();
+        QCOMPARE(KeyFocus::tabChain(&window).contains(table->cellForRow({0, 0})), stop);
     }
 
     // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.

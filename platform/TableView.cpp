@@ -121,6 +121,8 @@ void TableView::reloadData() {
     for (QWidget *w = focus; w && w != this && !focusedCell; w = w->parentWidget())
         focusedCell = qobject_cast<TableViewCell *>(w);
     const IndexPath focusedRow = focusedCell ? shownIndexPath(focusedCell) : IndexPath{-1, -1};
+    // The row is found again by what it reads: the rows may have moved, and its cell may now show another.
+    const QString focusedRowWords = focusedCell ? KeyFocus::wordsOf(focusedCell) : QString();
     // The control is found again by its kind and its words: it may now serve another row.
     const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
     const QString focusedWords = focusedKind ? KeyFocus::wordsOf(focus) : QString();
@@ -168,7 +170,7 @@ void TableView::reloadData() {
     if (m_tableFooter)
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
     setContentHeight(y);
-    TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr;
+    TableViewCell *cell = focusedRow.isValid() ? rowReadAs(focusedRowWords, focusedRow) : nullptr;
     // A field typed in keeps the keyboard where its row's cell came back, though its hint changed; another control
     // is found again by its words.
     QWidget *control = nullptr;
@@ -186,6 +188,25 @@ void TableView::reloadData() {
         if (aside->isVisible())
             aside->setFocus(Qt::OtherFocusReason);
     }
+}
+
+TableViewCell *TableView::rowReadAs(const QString &words, const IndexPath &near) const {
+    TableViewCell *inPlace = cellForRow(near);
+    if (words.isEmpty() || (inPlace && KeyFocus::wordsOf(inPlace) == words))
+        return inPlace;
+    const int place = rowItemIndex(near);
+    TableViewCell *alike = nullptr;
+    int distance = 0;
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        auto *cell = qobject_cast<TableViewCell *>(it.value().data());
+        if (!cell || m_items[it.key()].kind != Kind::Row || KeyFocus::wordsOf(cell) != words)
+            continue;
+        if (!alike || qAbs(it.key() - place) < distance) {
+            alike = cell;
+            distance = qAbs(it.key() - place);
+        }
+    }
+    return alike ? alike : inPlace;
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {

@@ -40,7 +40,8 @@ public:
 
 // A list in sections and rows. Only the rows in view exist as widgets: cells scrolled out are recycled through
 // dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10. A row that shows words is a stop of
-// Tab of its own unless it holds a text box, and Tab past the last item in view brings the next one in.
+// Tab of its own unless it holds a text box, and Tab past the last item in view brings the next one in. A reload
+// leaves the keyboard on the row it was on, found by what it reads, wherever that row now lies in view.
 class TableView : public ScrollView {
     Q_OBJECT
 public:
@@ -106,6 +107,8 @@ private:
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;
+    // The row in view that reads `words`, the nearest to `near` of those alike; else the row at `near`, if in view.
+    TableViewCell *rowReadAs(const QString &words, const IndexPath &near) const;
     // The row of a cell as last laid out, laying nothing out: before a reload, the data source may no longer hold
     // the rows a pending layout would measure.
     IndexPath shownIndexPath(const TableViewCell *cell) const;

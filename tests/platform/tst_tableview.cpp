@@ -108,6 +108,24 @@ struct KeyList {
     TableView *table;
 };
 
+// Rows of words, their cells made anew or reused, recording the words of each row chosen.
+class WordRows : public TableViewDataSource, public TableViewDelegate {
+public:
+    QStringList words;
+    QString reuse;
+    QStringList chosen;
+
+    int numberOfRowsInSection(TableView *, int) override { return int(words.size()); }
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
+        TableViewCell *cell = reuse.isEmpty() ? nullptr : tableView->dequeueReusableCell(reuse);
+        if (!cell)
+            new QLabel(cell = new TableViewCell(reuse));
+        cell->findChild<QLabel *>()->setText(words.at(indexPath.row));
+        return cell;
+    }
+    void didSelectRow(TableView *, const IndexPath &indexPath) override { chosen << words.at(indexPath.row); }
+};
+
 // A list of one row, made as a test says.
 class OneRow : public TableViewDataSource {
 public:
@@ -577,6 +595,42 @@ private Q_SLOTS:
         table->reloadData();
         window.show();
         QCOMPARE(KeyFocus::tabChain(&window).contains(table->cellForRow({0, 0})), stop);
+    }
+
+    void aReloadKeepsTheKeyboardOnTheRowItWasOn_data() {
+        QTest::addColumn<QString>("reuse");
+        QTest::addColumn<QStringList>("after");
+        const QStringList above{"新动态", "甲", "乙", "丙"};
+        QTest::newRow("a row come in above, cells made anew") << QString() << above;
+        QTest::newRow("a row come in above, cells reused") << "post" << above;
+        QTest::newRow("the rows in another order, cells reused") << "post" << QStringList{"丙", "乙", "甲"};
+    }
+
+    // A list that binds its rows again while the keyboard is on one, as a timeline that loads again does: the
+    // keyboard stays on the row it was on, wherever that now lies, and Return chooses that row.
+    void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
+        QFETCH(QString, reuse);
+        QFETCH(QStringList, after);
+        WordRows rows;
+        rows.reuse = reuse;
+        rows.words = {"甲", "乙", "丙"};
+        Window window;
+        auto *table = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 299);
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        table->reloadData();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
+        rows.words = after;
+        table->reloadData();
+        auto *focused = qobject_cast<TableViewCell *>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(rowText(focused), QString("甲"));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(rows.chosen, QStringList{"甲"});
     }
 
     // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FieldButtons.h"
 #include "platform/FocusRing.h"
 #include "platform/KeyFocus.h"
 #include "platform/ViewController.h"
@@ -22,6 +23,7 @@ Window::Window(QWidget *parent)
     DesktopKeys::install();
     KeyFocus::install();
     Accessibility::install();
+    FieldButtons::install();
     new FocusRing(this);
 }
 

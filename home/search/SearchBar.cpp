@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 constexpr int Height = 30;
@@ -29,6 +30,11 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     QAction *glass =
         addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
     glass->setText(QStringLiteral("搜索"));
+    // The glass only shows what the field is for: a tap on it is the field's, and it is no stop of Tab.
+    for (QToolButton *icon : findChildren<QToolButton *>()) {
+        if (icon->defaultAction() == glass)
+            icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     // The clear button's icon loads the image plugins: it is made once there is something to clear, which a bar
     // that never begins editing (the home tab's) never has.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {

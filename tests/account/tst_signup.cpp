@@ -251,6 +251,9 @@ void TestSignUp::getCodeByKeyboardHandsTheFocusToTheCode() {
     RegistCommitViewController *form = open("regist", false);
     QTest::mouseClick(form->nickNameTF(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), "13912340006");
+    // The field's clear button is a stop of its own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), form->nickNameTF());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->keyCodeTF());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

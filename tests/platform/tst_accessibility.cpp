@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -783,6 +784,34 @@ private Q_SLOTS:
         QCOMPARE(nav->viewControllers().size(), 2);
         nav->popViewController(false);
         WAIT_COMPARE(QApplication::focusWidget(), records);
+    }
+
+    void keysPressAsATapDoes_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    // The clear button Qt lays in a field with text is a stop of Tab just after the field, and a key presses it as a
+    // tap does: the field empties and the typing goes on in it.
+    void aFieldsClearButtonIsAStopAfterItsField_data() { keysPressAsATapDoes_data(); }
+
+    void aFieldsClearButtonIsAStopAfterItsField() {
+        QFETCH(int, key);
+        auto *screen = new Screen(QStringLiteral("转出"), Screen::Holds::TextBox);
+        QVERIFY(show(screen));
+        auto *field = qobject_cast<QLineEdit *>(screen->first.data());
+        field->setClearButtonEnabled(true);
+        field->setText(QStringLiteral("100"));
+        WAIT_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Tab);
+        auto *clear = qobject_cast<QToolButton *>(QApplication::focusWidget());
+        QVERIFY(clear && clear->parentWidget() == field);
+        QCOMPARE(nameOf(clear), QString("清除"));
+        QTest::keyClick(clear, Qt::Key(key));
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     void aReadersPressOpensTheLinkItHeard_data() {

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QStringList>
 
-// A wrapping label whose text carries links over character ranges; a tap on one reports its address.
+// A wrapping label whose text carries links over character ranges; a tap on one reports its address. By keyboard Tab
+// lands on its first link (Shift+Tab on its last) and goes from link to link, and Return, Enter or Space opens one.
 class HyperlinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -24,7 +25,13 @@ public:
 Q_SIGNALS:
     void linkTapped(const QString &address);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     QString m_plainText;
     QList<Link> m_links;
+    // The links the text shows, those that lie within it one after another.
+    int m_shownLinks = 0;
 };

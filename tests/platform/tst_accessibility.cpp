@@ -3,6 +3,7 @@
 #include "platform/AlertView.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/HyperlinkLabel.h"
 #include "platform/ImageView.h"
 #include "platform/KeyFocus.h"
 #include "platform/Label.h"
@@ -812,6 +813,29 @@ private Q_SLOTS:
         QTest::keyClick(clear, Qt::Key(key));
         QCOMPARE(field->text(), QString());
         QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    // The links of a text are stops of Tab, one after another, and a key opens the one the keyboard is on.
+    void aTextsLinksAreReachedByTabAndOpenedByKeys_data() { keysPressAsATapDoes_data(); }
+
+    void aTextsLinksAreReachedByTabAndOpenedByKeys() {
+        QFETCH(int, key);
+        auto *screen = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        QVERIFY(show(screen));
+        auto *text = new HyperlinkLabel(screen);
+        text->setGeometry(20, 200, 300, 40);
+        text->setText(QStringLiteral("详见风险揭示书与服务协议"),
+                      {{2, 5, QStringLiteral("risk")}, {8, 4, QStringLiteral("terms")}}, Qt::blue);
+        text->show();
+        QStringList opened;
+        connect(text, &HyperlinkLabel::linkTapped, text, [&opened](const QString &address) { opened << address; });
+        WAIT_COMPARE(QApplication::focusWidget(), screen->first.data());
+        QTest::keyClick(screen->first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key(key));
+        QTest::keyClick(text, Qt::Key_Tab);
+        QTest::keyClick(text, Qt::Key(key));
+        QCOMPARE(opened, (QStringList{"risk", "terms"}));
     }
 
     void aReadersPressOpensTheLinkItHeard_data() {

@@ -10,11 +10,9 @@
 #include "platform/Label.h"
 
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 
 DynaicOrderView::DynaicOrderView(QWidget *parent)
-    : QWidget(parent)
+    : Button(parent)
     , m_stateIcon(new ImageView(this))
     , m_nameLabel(new Label(this))
     , m_amountLabel(new Label(this))
@@ -29,6 +27,8 @@ DynaicOrderView::DynaicOrderView(QWidget *parent)
     m_timeLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     for (QWidget *child : std::initializer_list<QWidget *>{m_stateIcon, m_nameLabel, m_amountLabel, m_timeLabel})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setBackgroundColor(Utils::getHexColor(QStringLiteral("f5f5f5")));
+    connect(this, &QAbstractButton::clicked, this, &DynaicOrderView::tapped);
 }
 
 void DynaicOrderView::showFund(QLabel *label, const QString &name, const QString &code) {
@@ -44,11 +44,17 @@ void DynaicOrderView::showFund(QLabel *label, const QString &name, const QString
 }
 
 void DynaicOrderView::fill(const DynameicOrder &order) {
-    if (ReplyCodes::as<ReplyCodes::OrderSide>(order.amount_type) == ReplyCodes::OrderSide::Sale)
+    const bool sale = ReplyCodes::as<ReplyCodes::OrderSide>(order.amount_type) == ReplyCodes::OrderSide::Sale;
+    if (sale)
         m_stateIcon->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));
     showFund(m_nameLabel, order.fund_name, order.fund_code);
     m_amountLabel->setText(Utils::toFormatPriceString(order.amount));
     m_timeLabel->hide();
+    // The mark says in a picture what the card is: the words say it too.
+    setAccessibleName(QStringLiteral("%1 %2(%3) %4")
+                          .arg(sale ? QStringLiteral("卖出") : QStringLiteral("买入"),
+                               OutsideText::isolated(order.fund_name), OutsideText::isolated(order.fund_code),
+                               m_amountLabel->text()));
 }
 
 void DynaicOrderView::resizeEvent(QResizeEvent *event) {
@@ -56,18 +62,4 @@ void DynaicOrderView::resizeEvent(QResizeEvent *event) {
     m_stateIcon->setGeometry(10, (height() - 20) / 2, 20, 20);
     m_nameLabel->setGeometry(38, 0, width() - 38 - 110, height());
     m_amountLabel->setGeometry(width() - 110, 0, 100, height());
-}
-
-void DynaicOrderView::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Utils::getHexColor(QStringLiteral("f5f5f5")));
-}
-
-void DynaicOrderView::mousePressEvent(QMouseEvent *event) {
-    event->accept();
-}
-
-void DynaicOrderView::mouseReleaseEvent(QMouseEvent *event) {
-    if (rect().contains(event->position().toPoint()))
-        Q_EMIT tapped();
 }

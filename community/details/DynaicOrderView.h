@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/Button.h"
 
 class ImageView;
 class QLabel;
 struct DynameicOrder;
 
-// The order card of a trade notice: buy or sell mark, "name(code)" with the code grey and small, the amount.
-class DynaicOrderView : public QWidget {
+// The order card of a trade notice: buy or sell mark, "name(code)" with the code grey and small, the amount; a
+// button that reports its taps, read as its mark's word, its fund and its amount.
+class DynaicOrderView : public Button {
     Q_OBJECT
 public:
     static constexpr int CardHeight = 60;
@@ -28,9 +29,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     ImageView *m_stateIcon;

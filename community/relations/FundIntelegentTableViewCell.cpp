@@ -14,8 +14,6 @@
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QStringList>
 #include <QUrl>
 
@@ -44,7 +42,7 @@ FundIntelegentTableViewCell::FundIntelegentTableViewCell(QWidget *parent)
     , m_isFollowBtn(new Button(this))
     , m_allProfitLB(tag(this))
     , m_monthProfitLabel(tag(this))
-    , m_fundView(new QWidget(this))
+    , m_fundView(new Button(this))
     , m_fundNameLB(new BlackLabel(m_fundView))
     , m_saleOrBuyImageView(new ImageView(m_fundView))
     , m_amountLB(new Label(m_fundView))
@@ -60,9 +58,8 @@ FundIntelegentTableViewCell::FundIntelegentTableViewCell(QWidget *parent)
     m_amountLB->setStyleSheet(QStringLiteral("color: #ef443b;"));
     m_timeLB->setFont(Fonts::system(12));
     m_saleOrBuyImageView->setImage(Image::named(QStringLiteral("模拟买入"), QSize(20, 20)));
-    m_fundView->setAutoFillBackground(true);
-    m_fundView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
-    m_fundView->installEventFilter(this);
+    m_fundView->setBackgroundColor(QColor(0xf5f5f5));
+    connect(m_fundView, &QAbstractButton::clicked, this, &FundIntelegentTableViewCell::orderTouched);
     for (QWidget *child : m_fundView->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_portraitImageView->setGeometry(15, 15, 50, 50);
@@ -114,15 +111,4 @@ void FundIntelegentTableViewCell::resizeEvent(QResizeEvent *event) {
     m_amountLB->setGeometry(38, 44, 150, 22);
     m_timeLB->setGeometry(m_fundView->width() - 130, 44, 120, 22);
     m_timeLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-bool FundIntelegentTableViewCell::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_fundView && event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (watched == m_fundView && event->type() == QEvent::MouseButtonRelease) {
-        if (m_fundView->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            Q_EMIT orderTouched();
-        return true;
-    }
-    return BaseCell::eventFilter(watched, event);
 }

@@ -11,7 +11,7 @@ class QLabel;
 struct FundIntelegent;
 
 // An expert: avatar (button tag 2), nickname, follow button (tag 0), total and monthly profit tags, and the
-// latest trade in `fundView` (fund, buy or sell mark, amount, time), which reports its taps.
+// latest trade in `fundView` (fund, buy or sell mark, amount, time), a button that reports its taps.
 class FundIntelegentTableViewCell : public BaseCell {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     Button *userButton() const { return m_userButton; }
     OrangeLabel *allProfitLB() const { return m_allProfitLB; }
     OrangeLabel *monthProfitLabel() const { return m_monthProfitLabel; }
-    QWidget *fundView() const { return m_fundView; }
+    Button *fundView() const { return m_fundView; }
     BlackLabel *fundNameLB() const { return m_fundNameLB; }
     ImageView *saleOrBuyImageView() const { return m_saleOrBuyImageView; }
     QLabel *amountLB() const { return m_amountLB; }
@@ -41,7 +41,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ImageView *m_portraitImageView;
@@ -50,7 +49,7 @@ private:
     Button *m_isFollowBtn;
     OrangeLabel *m_allProfitLB;
     OrangeLabel *m_monthProfitLabel;
-    QWidget *m_fundView;
+    Button *m_fundView;
     BlackLabel *m_fundNameLB;
     ImageView *m_saleOrBuyImageView;
     QLabel *m_amountLB;

@@ -23,11 +23,13 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/ShownTexts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -306,7 +308,12 @@ private Q_SLOTS:
         QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 0);
         QCOMPARE(screen->heightForFooter(screen->tableView(), 1), 260.0);
         renderToPng(m_fixture->window.get(), "feed_detail_trade");
-        Q_EMIT post->orderView()->tapped();
+        // The card is a control of its own, read as what it shows: Return opens the fund as a tap does.
+        QCOMPARE(QAccessible::queryAccessibleInterface(post->orderView())->text(QAccessible::Name),
+                 QString("买入 澄岚成长&价值混合(000001) 12,345.60"));
+        QVERIFY(KeyFocus::tabChain(m_fixture->window.get()).contains(post->orderView()));
+        post->orderView()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(post->orderView(), Qt::Key_Return);
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
         const auto fund = qobject_cast<FullScreenViewController *>(m_fixture->top())
                               ->passDic()

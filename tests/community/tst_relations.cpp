@@ -13,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/WorldSession.h"
 
@@ -415,7 +416,10 @@ private Q_SLOTS:
         WAIT_VERIFY(cell(0));
         renderToPng(m_fixture->window.get(), "experts");
 
-        Q_EMIT cell(1)->orderTouched();
+        // The latest trade is a control of its own: Return opens the investor's account as a tap does.
+        QVERIFY(KeyFocus::tabChain(m_fixture->window.get()).contains(cell(1)->fundView()));
+        cell(1)->fundView()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cell(1)->fundView(), Qt::Key_Return);
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("OtherSimulateViewController"));
         const QVariant handed = qobject_cast<FullScreenViewController *>(m_fixture->top())->passValue();
         QCOMPARE(handed.value<FundIntelegent>().user_id, QString("2002"));

@@ -28,7 +28,7 @@ QStringList &shown() {
 } // namespace
 
 Toast::Toast(QWidget *host, const QString &text)
-    : QWidget(host)
+    : QWidget(host->window())
     , m_text(text) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // A notification named by its text: a screen reader says it as it shows.
@@ -36,10 +36,12 @@ Toast::Toast(QWidget *host, const QString &text)
     setFont(Fonts::system(14));
     const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
     resize(textRect.width() + 2 * PaddingX, textRect.height() + 2 * PaddingY);
-    move((host->width() - width()) / 2, (host->height() - height()) / 2);
+    // Laid over the window, over the middle of its host: it lasts its time though the host closes under it.
+    const QPoint hostAt = host->mapTo(window(), QPoint(0, 0));
+    move(hostAt.x() + (host->width() - width()) / 2, hostAt.y() + (host->height() - height()) / 2);
     // Both sit in the middle; the text goes under a spinner's box rather than being hidden by it.
     for (ProgressHUD *hud : host->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly)) {
-        const QRect box = hud->boxGeometry();
+        const QRect box = hud->boxGeometry().translated(hostAt);
         if (hud->isShowing() && box.intersects(geometry()))
             move(x(), box.bottom() + BoxGap);
     }
@@ -54,11 +56,11 @@ Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<v
     shown().append(text);
     if (shown().size() > HistoryLength)
         shown().removeFirst();
-    QPointer<Toast> guard(toast);
-    Clock::shared()->singleShot(msec, host, [guard, completion] {
-        if (guard)
-            guard->deleteLater();
-        if (completion)
+    // What follows the toast belongs to its host, and goes with it.
+    const QPointer<QWidget> owner(host);
+    Clock::shared()->singleShot(msec, toast, [toast, owner, completion] {
+        toast->deleteLater();
+        if (completion && owner)
             completion();
     });
     return toast;

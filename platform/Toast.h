@@ -6,7 +6,8 @@
 
 #include <functional>
 
-// A short text centred over a view that goes away by itself; a screen reader says it as it shows, as a notification.
+// A short text centred over a view that goes away by itself, laid over the view's window so that it lasts its time
+// whatever closes under it; a screen reader says it as it shows, as a notification.
 // Tests read what was shown through history().
 class Toast : public QWidget {
     Q_OBJECT

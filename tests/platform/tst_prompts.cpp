@@ -8,6 +8,7 @@
 #include "tests/support/TestSetup.h"
 
 #include <QLabel>
+#include <QPointer>
 
 class Answers : public QObject, public AlertViewDelegate, public ActionSheetDelegate {
 public:
@@ -86,6 +87,36 @@ private Q_SLOTS:
         QVERIFY(done);
         WAIT_VERIFY(Toast::visibleTexts().isEmpty());
         QCOMPARE(Toast::history(), QStringList{"保存图片成功"});
+    }
+
+    void toastOutlastsTheScreenThatClosesUnderIt_data() {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("the screen closed and gone") << true;
+        QTest::newRow("the screen closed and kept") << false;
+    }
+
+    // A toast raised as its screen closes, as "发布成功" is, shows for its whole time over what shows next; what was
+    // to follow it on the screen goes with the screen.
+    void toastOutlastsTheScreenThatClosesUnderIt() {
+        QFETCH(bool, gone);
+        ManualClock clock;
+        auto *screen = new QWidget(m_window.get());
+        screen->setGeometry(0, 64, Window::Width, Window::Height - 64);
+        screen->show();
+        bool followed = false;
+        const QPointer<Toast> toast =
+            Toast::show(screen, "发布成功", Toast::DefaultDuration, [&followed] { followed = true; });
+        const QPoint shownAt = toast->mapTo(m_window.get(), QPoint(0, 0));
+        if (gone)
+            delete screen;
+        else
+            screen->hide();
+        clock.advance(Toast::DefaultDuration - 1);
+        QCOMPARE(Toast::visibleTexts(), QStringList{"发布成功"});
+        QCOMPARE(toast->mapTo(m_window.get(), QPoint(0, 0)), shownAt);
+        clock.advance(1);
+        WAIT_VERIFY(!toast);
+        QCOMPARE(followed, !gone);
     }
 
     // A long session keeps only the newest texts it was told.

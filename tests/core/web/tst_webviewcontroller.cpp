@@ -538,9 +538,10 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{"publishHotPoint"});
         QVERIFY(page->HUD()->isShowing());
         // The toast is laid clear of the spinner's box.
-        Toast *toast = m_nav->findChild<Toast *>();
+        Toast *toast = m_nav->window()->findChild<Toast *>();
         QVERIFY(toast);
-        QVERIFY(!toast->geometry().intersects(page->HUD()->boxGeometry()));
+        const QPoint hudAt = page->HUD()->parentWidget()->mapTo(toast->parentWidget(), QPoint(0, 0));
+        QVERIFY(!toast->geometry().intersects(page->HUD()->boxGeometry().translated(hudAt)));
         clock.advance(WebView::LoadTimeout - 1);
         QVERIFY(page->HUD()->isShowing());
         clock.advance(1);

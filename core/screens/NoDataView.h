@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
-// What an empty list shows.
+class Label;
+
+// What an empty list shows: a picture over the words "暂无数据", which a screen reader reads where the list's rows
+// would be.
 class NoDataView : public QWidget {
     Q_OBJECT
 public:
@@ -10,4 +13,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Label *m_words;
 };

@@ -34,6 +34,8 @@
 #include <QLabel>
 #include <QTimeZone>
 
+#include <functional>
+
 namespace {
 
 // The page-to-app schemes must be known to the engine before the application object exists.
@@ -587,6 +589,24 @@ private Q_SLOTS:
         QTest::mouseClick(screen->networkErrorView(), Qt::LeftButton);
         WAIT_COMPARE(screen->dataArray().size(), 10);
         QVERIFY(!screen->networkErrorView()->isVisible());
+    }
+
+    // An empty timeline says so to a screen reader too, where its posts would be.
+    void anEmptyTimelineIsHeardAsEmpty() {
+        m_fixture->server->script("feed/selfFeed", DevServer::Reply::success(QJsonObject{{"list", QJsonArray{}}}));
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_VERIFY(screen->showNoData());
+        QStringList heard;
+        const std::function<void(QAccessibleInterface *)> listen = [&](QAccessibleInterface *iface) {
+            if (!iface || iface->state().invisible)
+                return;
+            heard << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                listen(iface->child(i));
+        };
+        listen(QAccessible::queryAccessibleInterface(screen->myTableView()));
+        QVERIFY2(heard.contains("暂无数据"), qPrintable(heard.join(" | ")));
     }
 
     // A pull-to-refresh the server fails keeps the stream on show and says so in a toast.

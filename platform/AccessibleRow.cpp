@@ -49,8 +49,15 @@ bool AccessibleRow::isClipped(const QWidget *child, const QWidget *cell) {
 }
 
 QString AccessibleRow::text(QAccessible::Text t) const {
-    QString text = AccessibleContainer::text(t);
-    if (!text.isEmpty() || t != QAccessible::Name)
+    if (t != QAccessible::Name)
+        return AccessibleContainer::text(t);
+    m_heard = words();
+    return m_heard;
+}
+
+QString AccessibleRow::words() const {
+    QString text = AccessibleContainer::text(QAccessible::Name);
+    if (!text.isEmpty())
         return text;
     QList<QWidget *> boxes;
     const QList<QWidget *> shown = readTexts(widget(), &boxes);
@@ -82,9 +89,14 @@ QStringList AccessibleRow::actionNames() const {
 void AccessibleRow::doAction(const QString &actionName) {
     auto *table = qobject_cast<TableView *>(widget()->parentWidget());
     auto *cell = qobject_cast<TableViewCell *>(widget());
-    if (actionName == pressAction() && table && cell) {
-        Accessibility::focusForPress(cell);
-        table->selectRow(table->indexPathForCell(cell));
-    } else
+    if (actionName != pressAction() || !table || !cell) {
         QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    TableViewCell *heard =
+        m_heard.isEmpty() || words() == m_heard ? cell : table->rowReading(m_heard, table->indexPathForCell(cell));
+    if (!heard)
+        return;
+    Accessibility::focusForPress(heard);
+    table->selectRow(table->indexPathForCell(heard));
 }

@@ -1,5 +1,6 @@
 #include "platform/KeyFocus.h"
 
+#include "platform/AccessibleRow.h"
 #include "platform/AppEvents.h"
 #include "platform/Button.h"
 #include "platform/Keyboard.h"
@@ -506,7 +507,10 @@ QString KeyFocus::wordsOf(const QWidget *widget) {
         return button->text();
     // A row has no words of its own: it reads as what it shows.
     if (qobject_cast<const TableViewCell *>(widget)) {
-        if (QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget)))
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+        if (auto *read = dynamic_cast<AccessibleRow *>(row))
+            return read->words();
+        if (row)
             return row->text(QAccessible::Name);
     }
     return QString();

@@ -170,7 +170,9 @@ void TableView::reloadData() {
     if (m_tableFooter)
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
     setContentHeight(y);
-    TableViewCell *cell = focusedRow.isValid() ? rowReadAs(focusedRowWords, focusedRow) : nullptr;
+    TableViewCell *cell = focusedRow.isValid() ? rowReading(focusedRowWords, focusedRow) : nullptr;
+    if (!cell && focusedRow.isValid())
+        cell = cellForRow(focusedRow);
     // A field typed in keeps the keyboard where its row's cell came back, though its hint changed; another control
     // is found again by its words.
     QWidget *control = nullptr;
@@ -190,10 +192,10 @@ void TableView::reloadData() {
     }
 }
 
-TableViewCell *TableView::rowReadAs(const QString &words, const IndexPath &near) const {
-    TableViewCell *inPlace = cellForRow(near);
-    if (words.isEmpty() || (inPlace && KeyFocus::wordsOf(inPlace) == words))
-        return inPlace;
+TableViewCell *TableView::rowReading(const QString &words, const IndexPath &near) const {
+    if (words.isEmpty())
+        return nullptr;
+    laidOut();
     const int place = rowItemIndex(near);
     TableViewCell *alike = nullptr;
     int distance = 0;
@@ -206,7 +208,7 @@ TableViewCell *TableView::rowReadAs(const QString &words, const IndexPath &near)
             distance = qAbs(it.key() - place);
         }
     }
-    return alike ? alike : inPlace;
+    return alike;
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {

@@ -74,6 +74,9 @@ public:
     void scrollToRow(const IndexPath &indexPath, bool animated);
     // Selects a row as a tap on it does.
     void selectRow(const IndexPath &indexPath);
+    // The row in view that reads `words` to a screen reader, the nearest to `near` of those alike; null where none
+    // does.
+    TableViewCell *rowReading(const QString &words, const IndexPath &near) const;
     // The row `cell` shows; invalid when it shows none.
     IndexPath indexPathForCell(const TableViewCell *cell) const;
     // Cells alive, in view or waiting for reuse.
@@ -107,8 +110,6 @@ private:
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;
-    // The row in view that reads `words`, the nearest to `near` of those alike; else the row at `near`, if in view.
-    TableViewCell *rowReadAs(const QString &words, const IndexPath &near) const;
     // The row of a cell as last laid out, laying nothing out: before a reload, the data source may no longer hold
     // the rows a pending layout would measure.
     IndexPath shownIndexPath(const TableViewCell *cell) const;

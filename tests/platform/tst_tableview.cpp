@@ -633,6 +633,39 @@ private Q_SLOTS:
         QCOMPARE(rows.chosen, QStringList{"甲"});
     }
 
+    void aReadersPressChoosesTheRowItHeard_data() {
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("a row come in above") << QStringList{"新动态", "甲"} << QStringList{"甲"};
+        QTest::newRow("the row gone") << QStringList{"乙"} << QStringList();
+    }
+
+    // A screen reader hears a row and presses it after the list bound the row's cell to another row: the press
+    // chooses the row it heard, where that shows, and never the one that came to its cell.
+    void aReadersPressChoosesTheRowItHeard() {
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, chosen);
+        WordRows rows;
+        rows.reuse = QStringLiteral("post");
+        rows.words = {"甲"};
+        Window window;
+        auto *table = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 299);
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        table->reloadData();
+        window.show();
+        TableViewCell *cell = table->cellForRow({0, 0});
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(cell);
+        QCOMPARE(heard->text(QAccessible::Name), QString("甲"));
+        rows.words = after;
+        table->reloadData();
+        QCOMPARE(table->cellForRow({0, 0}), cell);
+        QCOMPARE(rowText(cell), after.first());
+        heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(rows.chosen, chosen);
+    }
+
     // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.
     void focusOfARowScrolledAwayStaysInTheList() {
         KeyList list(30);

@@ -26,6 +26,7 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "tests/core/app/KeyboardReach.h"
 #include "tests/core/app/KeyboardWalk.h"
 #include "tests/support/ApiCall.h"
 #include "tests/support/EventLoopWait.h"
@@ -261,6 +262,9 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
                      {"haveZan", "0"}}});
     add("HotPointDetailViewController", "HotPointDetailViewController",
         {3, {}, {}, QVariantMap{{"fid", "70001"}, {"user_id", "30001"}, {"nickname", "青屿慢投"}}});
+    // A trade notice, with its order card.
+    add("HotPointDetailViewController trade", "HotPointDetailViewController",
+        {3, {}, {}, QVariantMap{{"fid", "70003"}, {"user_id", "30001"}, {"nickname", "青屿慢投"}}});
     add("PublishHotPointViewController", "PublishHotPointViewController", {3, {}, {}, {}, true});
     add("FundCriticleEditViewController", "FundCriticleEditViewController",
         {0, "fund", {{"objId", "000001"}}, {}, true});
@@ -1065,6 +1069,29 @@ private Q_SLOTS:
         }
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
+    }
+
+    void everyControlTakesTheKeyboard_data() { everyScreenFits_data(); }
+
+    // Each screen as it opens and as its lists scroll: every control the mouse can use is a stop of Tab, or an item
+    // of a strip the arrow keys move through once Tab is on it.
+    void everyControlTakesTheKeyboard() {
+        QFETCH(QString, screen);
+        QFETCH(Road, road);
+        closeEverything();
+        QString failure;
+        QPointer<ViewController> opened = open(screen, road, &failure);
+        QVERIFY2(opened, qPrintable(failure));
+        QVERIFY(settle());
+        if (!opened)
+            QSKIP("the screen closes itself as it loads");
+        QEXPECT_FAIL("AuthMeViewController", "the bank cell of 实名认证 takes no focus yet", Continue);
+        const QStringList unreached = KeyboardReach::unreachable(
+            KeyboardWalk::ownAreas(opened, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window()),
+            window());
+        QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("%1 the keyboard cannot reach:\n  %2")
+                                                     .arg(unreached.size())
+                                                     .arg(unreached.join(QStringLiteral("\n  ")))));
     }
 
     // The walk hears a chart that says nothing.

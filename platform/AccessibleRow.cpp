@@ -30,12 +30,14 @@ QList<QWidget *> AccessibleRow::readTexts(const QWidget *cell, QList<QWidget *> 
             isClipped(child, cell))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
-        // A picture or a chart is read where it says something in words.
+        // A picture or a chart is read where it says something in words; a box that takes no value, as a balance,
+        // for the value it shows.
         const bool picture = iface && (iface->role() == QAccessible::Graphic || iface->role() == QAccessible::Chart);
-        if (iface &&
-            (iface->role() == QAccessible::StaticText || (picture && !iface->text(QAccessible::Name).isEmpty())))
+        const bool box = iface && iface->role() == QAccessible::EditableText;
+        if (iface && (iface->role() == QAccessible::StaticText ||
+                      (picture && !iface->text(QAccessible::Name).isEmpty()) || (box && !child->isEnabled())))
             shown << child;
-        else if (boxes && iface && iface->role() == QAccessible::EditableText)
+        else if (boxes && box)
             *boxes << child;
     }
     return shown;

@@ -9,8 +9,9 @@ class AccessibleRow : public AccessibleContainer {
 public:
     explicit AccessibleRow(QWidget *cell);
 
-    // The texts `cell` shows, and the pictures and charts of it that say something, as its name reads them; the text
-    // boxes it holds go to `boxes`, where given. What a button reads, and what its container clips away, are left out.
+    // The texts `cell` shows, the pictures and charts of it that say something and the boxes that show a value they
+    // do not take, as its name reads them; the text boxes it holds that take one go to `boxes`, where given. What a
+    // button reads, and what its container clips away, are left out.
     static QList<QWidget *> readTexts(const QWidget *cell, QList<QWidget *> *boxes = nullptr);
 
     // What the row reads as now, as its name says it, without taking it for what a reader heard.

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTextDocumentFragment>
 
@@ -47,10 +48,13 @@ QString ownWords(const QWidget *widget) {
     return Accessibility::spoken(words).simplified();
 }
 
-// What a text says: its own words, else what a screen reader names it by, as a picture that says something.
+// What a text says: its own words, the value a box shows that takes none, else what a screen reader names it by, as
+// a picture that says something.
 QString spokenWords(QWidget *widget) {
     if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget))
         return ownWords(widget);
+    if (auto *box = qobject_cast<const QLineEdit *>(widget); box && !box->isEnabled() && !box->text().isEmpty())
+        return Accessibility::spoken(box->text()).simplified();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? Accessibility::spoken(iface->text(QAccessible::Name)).simplified() : QString();
 }

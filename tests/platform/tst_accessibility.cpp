@@ -33,6 +33,8 @@ struct Piece {
     QRect rect;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool picture = false;
+    // A box that shows a value it does not take.
+    bool box = false;
 };
 
 using Pieces = QList<Piece>;
@@ -277,6 +279,9 @@ private Q_SLOTS:
             << "权益为主，追求长期回报, +2.34% 近一月收益";
         QTest::newRow("outside text isolated in its label")
             << Pieces{{QStringLiteral("购买\u2068岚山观澜\u2069的组合"), {15, 10, 300, 20}}} << "购买岚山观澜的组合";
+        QTest::newRow("a value in a box it does not take")
+            << Pieces{{"持有份额", {15, 10, 80, 24}}, {"1,000.00", {105, 10, 255, 24}, {}, false, true}}
+            << "持有份额 1,000.00";
         QTest::newRow("a picture that says buy")
             << Pieces{{"买入", {15, 22, 30, 30}, {}, true}, {"澄岚新兴动力股票", {57, 24, 173, 24}}}
             << "买入 澄岚新兴动力股票";
@@ -292,6 +297,9 @@ private Q_SLOTS:
             if (piece.picture) {
                 widget = new ImageView(&row);
                 widget->setAccessibleName(piece.text);
+            } else if (piece.box) {
+                widget = new QLineEdit(piece.text, &row);
+                widget->setEnabled(false);
             } else {
                 auto *label = new Label(piece.text, &row);
                 label->setAlignment(piece.alignment);

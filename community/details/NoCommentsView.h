@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
-// What a detail shows below its bar while there are no comments: the picture and "暂无评论".
+class Label;
+
+// What a detail shows below its bar while there are no comments: the picture over the words "暂无评论", which a
+// screen reader reads there.
 class NoCommentsView : public QWidget {
     Q_OBJECT
 public:
@@ -12,4 +15,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Label *m_words;
 };

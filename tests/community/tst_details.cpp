@@ -376,8 +376,13 @@ private Q_SLOTS:
         WAIT_VERIFY(!screen->HUD()->isVisible());
         QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 0);
         QCOMPARE(screen->heightForFooter(screen->tableView(), 1), 260.0);
-        // The critique shows, and the mark below it.
-        WAIT_VERIFY(screen->findChild<NoCommentsView *>()->isVisible());
+        // The critique shows, and the mark below it, which a screen reader hears there too.
+        auto *mark = screen->findChild<NoCommentsView *>();
+        WAIT_VERIFY(mark->isVisible());
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(mark);
+        QCOMPARE(heard->childCount(), 1);
+        QCOMPARE(heard->child(0)->text(QAccessible::Name), QString("暂无评论"));
+        QVERIFY(!heard->child(0)->state().invisible);
         QVERIFY(ShownTexts::isShown(screen->bar(), m_fixture->window.get()));
         renderToPng(m_fixture->window.get(), "critique_empty");
     }

@@ -607,6 +607,7 @@ private Q_SLOTS:
         };
         listen(QAccessible::queryAccessibleInterface(screen->myTableView()));
         QVERIFY2(heard.contains("暂无数据"), qPrintable(heard.join(" | ")));
+        renderToPng(m_fixture->window.get(), "timeline_empty");
     }
 
     // A pull-to-refresh the server fails keeps the stream on show and says so in a toast.

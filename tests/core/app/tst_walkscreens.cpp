@@ -1085,7 +1085,6 @@ private Q_SLOTS:
         QVERIFY(settle());
         if (!opened)
             QSKIP("the screen closes itself as it loads");
-        QEXPECT_FAIL("AuthMeViewController", "the bank cell of 实名认证 takes no focus yet", Continue);
         const QStringList unreached = KeyboardReach::unreachable(
             KeyboardWalk::ownAreas(opened, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window()),
             window());

@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
@@ -292,6 +293,8 @@ TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, cons
             QLineEdit *field = cell->valueInput();
             field->setClearButtonEnabled(true);
             field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            // The amount is what the form is for: the keyboard lands there, past the pay source above it.
+            KeyFocus::setLanding(this, field);
             TradeAmount::restrict(field, [this](const QString &reason) { m_viewFooter->showWarning(reason); });
             field->setText(m_inputMoney);
             // The base screen rewires text signals aimed at the screen itself; these stay with their field.

@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -180,6 +181,8 @@ TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const Inde
             refreshConfirm();
         });
         m_moneyTF = cell->amountValueTF();
+        // The amount is what the form is for: the keyboard lands there, past the card above it.
+        KeyFocus::setLanding(this, m_moneyTF);
     }
     return cell;
 }

@@ -38,6 +38,12 @@ class tst_KeyboardRoad : public QObject {
     static QString heard() { return heardOf(focus()); }
     static void press(int key) { QTest::keyClick(focus(), Qt::Key(key)); }
     static void type(const QString &text) { typeKeys(focus(), text); }
+    // Out of a typed field whose clear button shows: the button is the next stop, then what follows the field.
+    static void tabPastClear() {
+        press(Qt::Key_Tab);
+        QCOMPARE(heard(), QStringLiteral("清除"));
+        press(Qt::Key_Tab);
+    }
 
     ViewController *screen() const { return m_app->window()->rootViewController()->topPresented()->shownLeaf(); }
     QString screenName() const { return ScreenRegistry::screenName(screen()); }
@@ -118,7 +124,7 @@ private:
     void signUp() {
         ON_ROAD(arrive("RegistCommitViewController", "请输入手机号"));
         type("13912340077");
-        press(Qt::Key_Tab);
+        tabPastClear();
         QCOMPARE(heard(), QStringLiteral("请输入验证码"));
         press(Qt::Key_Tab);
         QCOMPARE(heard(), QStringLiteral("获取验证码"));
@@ -143,11 +149,11 @@ private:
         auto *form = qobject_cast<AuthMeViewController *>(screen());
         ON_ROAD(waitUntil([form] { return form->pickview(); }));
         type("林小岚");
-        press(Qt::Key_Tab);
+        tabPastClear();
         QCOMPARE(heard(), QStringLiteral("身份证"));
         type("330106199202023456");
         // The bank's row comes next, as it shows; its picker takes the keyboard and gives it back.
-        press(Qt::Key_Tab);
+        tabPastClear();
         QCOMPARE(heard(), QStringLiteral("开户银行 银行"));
         press(Qt::Key_Space);
         QVERIFY(form->pickview()->isShowing());
@@ -163,7 +169,7 @@ private:
         press(Qt::Key_Tab);
         QCOMPARE(heard(), QStringLiteral("卡号"));
         type("6217000020002345678");
-        press(Qt::Key_Tab);
+        tabPastClear();
         QCOMPARE(heard(), QStringLiteral("手机号"));
         QCOMPARE(qobject_cast<QLineEdit *>(focus())->text(), QStringLiteral("13912340077"));
         press(Qt::Key_Return);

@@ -32,21 +32,32 @@ bool isMobile(const QString &phone) {
     return pattern.match(phone).hasMatch();
 }
 
-Reply wrongCode() {
-    return Reply::failure(QStringLiteral("102"), QStringLiteral("验证码错误"));
+Reply notMobile() {
+    return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
+}
+
+// The refusal of the request's SMS code for `phone`, tried on the way to `secret` of `holder` and counted with its
+// wrong tries (the wait's words say `what` was wrong); nothing when it is the code sent, which is then used up.
+std::optional<Reply> codeRefusal(DevAccounts &accounts, DevAccounts::Secret secret, const QString &holder,
+                                 const QString &phone, const Request &request, const QString &what) {
+    const QString code = param(request, "code");
+    return SignedIn::proofRefusal(
+        accounts.tryProof(secret, holder, request.peer, [&] { return accounts.takeCode(phone, code); }),
+        QStringLiteral("102"), QStringLiteral("验证码错误"), what);
 }
 
 // Why the request's number cannot be registered with its password and SMS code; nothing when it can (the code is
-// then used up).
+// then used up). The code's wrong tries count by the number, which no account holds yet: only a mobile number is
+// one, so what is counted stays as small as a number.
 std::optional<Reply> registrationRefusal(DevAccounts &accounts, const Request &request) {
     const QString phone = param(request, "user_mobile");
+    if (!isMobile(phone))
+        return notMobile();
     if (accounts.byPhone(phone))
         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
     if (!PasswordRule::isSignInPassword(param(request, "pwd")))
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-    if (!accounts.takeCode(phone, param(request, "code")))
-        return wrongCode();
-    return std::nullopt;
+    return codeRefusal(accounts, DevAccounts::Secret::Number, phone, phone, request, QStringLiteral("验证码"));
 }
 
 // The user as the sign-in calls send it, with the credential of their signed-in requests.
@@ -89,7 +100,7 @@ constexpr int OptionCount = 4;
 Reply codeForRegister(DevAccounts &accounts, const Request &request) {
     const QString phone = param(request, "user_mobile");
     if (!isMobile(phone))
-        return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
+        return notMobile();
     // WeChat sign-up binds a number that no other account may hold.
     if (accounts.byPhone(phone))
         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
@@ -134,8 +145,12 @@ Reply forgetPassword(DevAccounts &accounts, const Request &request) {
         return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
     if (!PasswordRule::isSignInPassword(param(request, "new_pwd")))
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-    if (!accounts.takeCode(phone, param(request, "code")))
-        return wrongCode();
+    // The code opens the way to the sign-in password, so its wrong tries count with the password's: the reset is no
+    // second door to guess at while the password's waits hold the first.
+    if (const std::optional<Reply> refusal =
+            codeRefusal(accounts, DevAccounts::Secret::SignIn, field(account->user, "userId"), phone, request,
+                        QStringLiteral("验证")))
+        return *refusal;
     // Whoever held the account's credential is signed out with the old password.
     DevAccounts::setPassword(*account, param(request, "new_pwd"));
     return Reply::success(QJsonValue());

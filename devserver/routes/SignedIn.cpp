@@ -13,17 +13,21 @@ DevHttp::Reply SignedIn::refusal() {
     return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
 }
 
-std::optional<DevHttp::Reply> SignedIn::passwordRefusal(DevAccounts &accounts, DevAccounts::Account &account,
-                                                        DevAccounts::Secret secret, const DevHttp::Request &request,
-                                                        const QString &key, const QString &code, const QString &wrong) {
-    const DevAccounts::Tried tried = accounts.tryPassword(account, secret, request.params.value(key), request.peer);
+std::optional<DevHttp::Reply> SignedIn::proofRefusal(const DevAccounts::Tried &tried, const QString &code,
+                                                     const QString &wrong, const QString &what) {
     if (tried.right)
         return std::nullopt;
     if (tried.wait == 0)
         return DevHttp::Reply::failure(code, wrong);
     const qint64 minutes = (tried.wait + 59) / 60;
-    const QString which = secret == DevAccounts::Secret::Trade ? QStringLiteral("交易密码") : QStringLiteral("密码");
-    return DevHttp::Reply::failure(code, QStringLiteral("%1错误次数过多，请%2分钟后再试").arg(which).arg(minutes));
+    return DevHttp::Reply::failure(code, QStringLiteral("%1错误次数过多，请%2分钟后再试").arg(what).arg(minutes));
+}
+
+std::optional<DevHttp::Reply> SignedIn::passwordRefusal(DevAccounts &accounts, DevAccounts::Account &account,
+                                                        DevAccounts::Secret secret, const DevHttp::Request &request,
+                                                        const QString &key, const QString &code, const QString &wrong) {
+    return proofRefusal(accounts.tryPassword(account, secret, request.params.value(key), request.peer), code, wrong,
+                        secret == DevAccounts::Secret::Trade ? QStringLiteral("交易密码") : QStringLiteral("密码"));
 }
 
 DevHttp::Handler SignedIn::handler(std::shared_ptr<DevAccounts> accounts, Answer answer) {

@@ -19,8 +19,11 @@ DevAccounts::Account *asker(DevAccounts &accounts, const DevHttp::Request &reque
 // The reply a private path gives when its id/auth pair is missing or wrong.
 DevHttp::Reply refusal();
 
-// The refusal of a request whose `key` is not the account's password of that kind: `code` with `wrong`, or with how
-// long the request's source must wait after too many wrong ones; nothing when it is the right one.
+// The refusal of a proof as it was tried: `code` with `wrong`, or, while the source must wait after too many wrong
+// ones, with how long, saying that `what` was wrong too often; nothing when it was right.
+std::optional<DevHttp::Reply> proofRefusal(const DevAccounts::Tried &tried, const QString &code, const QString &wrong,
+                                           const QString &what);
+// The refusal of a request whose `key` is not the account's password of that kind (proofRefusal()).
 std::optional<DevHttp::Reply> passwordRefusal(DevAccounts &accounts, DevAccounts::Account &account,
                                               DevAccounts::Secret secret, const DevHttp::Request &request,
                                               const QString &key, const QString &code, const QString &wrong);

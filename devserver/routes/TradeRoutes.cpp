@@ -5,6 +5,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RouteTable.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/routes/TradeWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevBanks.h"
@@ -138,11 +139,16 @@ DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const 
     const std::optional<QString> bank = boundBank(books.world(), request);
     if (!bank)
         return refuse(QStringLiteral("请选择银行"));
-    if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
-        return refuse(QStringLiteral("验证码错误"));
     const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
     if (!PasswordRule::isTradePassword(tradePassword))
         return refuse(QStringLiteral("交易密码应为6位数字"));
+    // The code sets the account's first trade password, so its wrong tries count with that password's.
+    const QString code = request.params.value(QStringLiteral("verifyCode"));
+    if (const std::optional<DevHttp::Reply> refusal =
+            SignedIn::proofRefusal(books.accounts()->tryProof(DevAccounts::Secret::Trade, userIdOf(account),
+                                                              request.peer, [&] { return code == BindCode; }),
+                                   QStringLiteral("201"), QStringLiteral("验证码错误"), QStringLiteral("验证码")))
+        return *refusal;
     DevAccounts::setTradePassword(account, tradePassword);
     QJsonObject &user = account.user;
     user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
@@ -155,18 +161,24 @@ DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const 
                                    QStringLiteral("实名认证成功"));
 }
 
-// A new trade password for whoever proves the identity number and the bound card.
-DevHttp::Reply resetTradePassword(TradeBooks &, DevAccounts::Account &account, const DevHttp::Request &request) {
+// A new trade password for whoever proves the identity number and the bound card. The proof opens the way to the
+// trade password as the password itself does, so its wrong tries count with the password's: one bound holds both
+// doors, and a source that must wait to try the password waits to try the card too.
+DevHttp::Reply resetTradePassword(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    const QString password = request.params.value(QStringLiteral("new_pwd"));
+    if (!PasswordRule::isTradePassword(password))
+        return refuse(QStringLiteral("交易密码应为6位数字"));
     const QJsonObject &user = account.user;
     const auto matches = [&](const char *key, const char *field) {
         const QString sent = request.params.value(QLatin1String(key));
         return !sent.isEmpty() && sent == user.value(QLatin1String(field)).toString();
     };
-    if (!matches("id_number", "id_card") || !matches("card_no", "bank_card"))
-        return refuse(QStringLiteral("证件号或银行卡号与绑定信息不符"));
-    const QString password = request.params.value(QStringLiteral("new_pwd"));
-    if (!PasswordRule::isTradePassword(password))
-        return refuse(QStringLiteral("交易密码应为6位数字"));
+    if (const std::optional<DevHttp::Reply> refusal = SignedIn::proofRefusal(
+            books.accounts()->tryProof(
+                DevAccounts::Secret::Trade, userIdOf(account), request.peer,
+                [&] { return matches("id_number", "id_card") && matches("card_no", "bank_card"); }),
+            QStringLiteral("201"), QStringLiteral("证件号或银行卡号与绑定信息不符"), QStringLiteral("验证")))
+        return *refusal;
     DevAccounts::setTradePassword(account, password);
     return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}},
                                    QStringLiteral("密码已重置"));

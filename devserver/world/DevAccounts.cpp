@@ -229,11 +229,16 @@ DevAccounts::Tried DevAccounts::tryPassword(Account &account, Secret secret, con
     const DevSecret &password = secret == Secret::SignIn ? account.password : account.tradePassword;
     if (password.isEmpty())
         return {};
-    const QString userId = account.user.value(QStringLiteral("userId")).toString();
+    return tryProof(secret, account.user.value(QStringLiteral("userId")).toString(), source,
+                    [&] { return sent == password; });
+}
+
+DevAccounts::Tried DevAccounts::tryProof(Secret secret, const QString &holder, const QString &source,
+                                         const std::function<bool()> &proof) {
     const qint64 now = m_world.now();
-    if (const qint64 wait = m_guesses.wait(secret, userId, source, now))
+    if (const qint64 wait = m_guesses.wait(secret, holder, source, now))
         return {false, wait};
-    const bool right = sent == password;
-    m_guesses.tried(secret, userId, source, right, now);
+    const bool right = proof();
+    m_guesses.tried(secret, holder, source, right, now);
     return {right, 0};
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class DevWorld;
@@ -74,8 +75,8 @@ public:
     DevWorld &world() const { return m_world; }
 
     using Secret = PasswordGuesses::Secret;
-    // How a password tried from a source fared: the right one, a wrong one, or one left unchecked while the source
-    // must wait `wait` seconds more after too many wrong ones (PasswordGuesses).
+    // How a password or another proof tried from a source fared: the right one, a wrong one, or one left unchecked
+    // while the source must wait `wait` seconds more after too many wrong ones (PasswordGuesses).
     struct Tried {
         bool right = false;
         qint64 wait = 0;
@@ -83,6 +84,10 @@ public:
     // Whether `sent` is the account's sign-in or trade password, as `source` tries it; an account without one has none
     // to match, and a try of it counts nothing.
     Tried tryPassword(Account &account, Secret secret, const QString &sent, const QString &source);
+    // Whether `proof` holds, tried by `source` on the way to `secret` of `holder` (an account's user id, or for
+    // Secret::Number the number itself): counted with that secret's wrong tries, and not asked at all while the source
+    // must wait, so a code it would use up stays unused.
+    Tried tryProof(Secret secret, const QString &holder, const QString &source, const std::function<bool()> &proof);
 
     // Writes what changed since the last write. Routes change an account through the pointer they were given: the
     // server keeps what a call changed as the call ends.

@@ -5,8 +5,15 @@
 namespace {
 
 QString accountKey(PasswordGuesses::Secret secret, const QString &account) {
-    return (secret == PasswordGuesses::Secret::SignIn ? QStringLiteral("signin\n") : QStringLiteral("trade\n")) +
-           account;
+    switch (secret) {
+    case PasswordGuesses::Secret::SignIn:
+        return QStringLiteral("signin\n") + account;
+    case PasswordGuesses::Secret::Trade:
+        return QStringLiteral("trade\n") + account;
+    case PasswordGuesses::Secret::Number:
+        break;
+    }
+    return QStringLiteral("number\n") + account;
 }
 
 QString sourceKey(PasswordGuesses::Secret secret, const QString &account, const QString &source) {
@@ -29,14 +36,16 @@ void PasswordGuesses::tried(Secret secret, const QString &account, const QString
         m_sources.remove(one);
         return;
     }
-    if (!m_sources.contains(one) && m_sources.size() >= MostSources)
-        forgetOldestSource();
+    if (!m_sources.contains(one) && m_sources.size() >= MostCounted)
+        forgetOldest(m_sources);
     Run &fromSource = m_sources[one];
     fromSource.last = now;
     if (++fromSource.wrong >= FromSource)
         fromSource.until = now + waitAfter(fromSource.wrong, FromSource);
     if (fromSource.wrong > FromSource)
         return;
+    if (!m_accounts.contains(all) && m_accounts.size() >= MostCounted)
+        forgetOldest(m_accounts);
     Run &fromAll = m_accounts[all];
     fromAll.last = now;
     if (++fromAll.wrong >= FromAll)
@@ -48,8 +57,8 @@ qint64 PasswordGuesses::waitAfter(int wrong, int free) {
     return std::min(FirstWait << doublings, LongestWait);
 }
 
-void PasswordGuesses::forgetOldestSource() {
-    const auto oldest = std::min_element(m_sources.cbegin(), m_sources.cend(),
-                                         [](const Run &a, const Run &b) { return a.last < b.last; });
-    m_sources.erase(oldest);
+void PasswordGuesses::forgetOldest(QHash<QString, Run> &runs) {
+    const auto oldest =
+        std::min_element(runs.cbegin(), runs.cend(), [](const Run &a, const Run &b) { return a.last < b.last; });
+    runs.erase(oldest);
 }

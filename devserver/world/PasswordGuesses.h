@@ -4,8 +4,10 @@
 #include <QString>
 
 // Wrong passwords in a row and the waits they earn, so that no one tries one password after another, while another's
-// guesses hold the owner back for a while at most. Each account's sign-in and trade password are counted apart, for
-// each source (the address its requests come from) on its own and for the account as a whole:
+// guesses hold the owner back for a while at most. Each account's sign-in and trade password are counted apart, as is
+// the SMS code of a number no account holds yet (by the number), for each source (the address its requests come from)
+// on its own and for the account as a whole; whatever else proves the owner on the way to a secret (a code, a card's
+// number) counts with that secret's wrong tries:
 //   - after FromSource wrong ones in a row from one source, that source waits FirstWait before its next try, twice as
 //     long after each further wrong one, never longer than LongestWait;
 //   - the wrong ones each source made before its first wait count for the account too: after FromAll of them, every
@@ -14,14 +16,15 @@
 // source's. The waits run on the world's clock.
 class PasswordGuesses {
 public:
-    enum class Secret { SignIn, Trade };
+    enum class Secret { SignIn, Trade, Number };
 
     static constexpr int FromSource = 5;
     static constexpr int FromAll = 20;
     static constexpr qint64 FirstWait = 60;
     static constexpr qint64 LongestWait = 30 * 60;
-    // The most sources counted at once; past it the one whose last wrong try is oldest is forgotten.
-    static constexpr qsizetype MostSources = 10000;
+    // The most sources, and the most accounts, counted at once; past it the one whose last wrong try is oldest is
+    // forgotten.
+    static constexpr qsizetype MostCounted = 10000;
 
     // Seconds `source` must still wait before it may try the account's secret; 0 when it may now.
     qint64 wait(Secret secret, const QString &account, const QString &source, qint64 now) const;
@@ -35,7 +38,7 @@ private:
         qint64 last = 0;
     };
     static qint64 waitAfter(int wrong, int free);
-    void forgetOldestSource();
+    static void forgetOldest(QHash<QString, Run> &runs);
 
     // By secret and account, then by source as well.
     QHash<QString, Run> m_accounts;

@@ -1,4 +1,6 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/PasswordGuesses.h"
 #include "tests/support/TestSetup.h"
@@ -154,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(attempt(me, tried, tried.right).startsWith(tried.rightReply));
     }
 
-    // Every request that checks a password counts its wrong ones towards that password's bound, whichever path it
-    // takes.
+    // Every request that checks a password, or a proof that sets it anew, counts its wrong ones towards that
+    // password's bound, whichever path it takes.
     void everyPathThatChecksAPasswordCounts_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<Params>("fields");
@@ -179,6 +181,13 @@ private Q_SLOTS:
                                       << Params{{"vuserId", "2001"}, {"price", "1000.00"}, {"payType", "2"}}
                                       << "password"
                                       << "trade";
+        QTest::newRow("resetting the trade password by the card")
+            << "account/ForgetTradePwd" << Params{{"id_number", "330106199001011234"}, {"new_pwd", "246810"}}
+            << "card_no"
+            << "trade";
+        QTest::newRow("resetting the sign-in password by SMS")
+            << "account/forgetPwd" << Params{{"user_mobile", "13800138000"}, {"new_pwd", "ab246810"}} << "code"
+            << "sign-in";
     }
 
     void everyPathThatChecksAPasswordCounts() {
@@ -197,7 +206,117 @@ private Q_SLOTS:
         QCOMPARE(attempt(me, tried, tried.right), waiting(tried, 1));
     }
 
+    // What else proves the owner on the way to a secret (an SMS code, the card's whole number, a binding's code) is
+    // bounded as a password is: after a few wrong ones in a row, even the right one waits, unchecked, so an SMS code
+    // sent stays unused and nothing is written; once the wait is over by the world's clock, the right one is taken. A
+    // number that no account holds yet is counted by the number.
+    void everyProofIsBoundedAsAPasswordIs_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("asker");
+        QTest::addColumn<Params>("fields");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrongReply");
+        QTest::addColumn<QString>("waitReply");
+        QTest::addColumn<QString>("rightReply");
+        const QString code = DevAccounts::DevelopmentSmsCode;
+        QTest::newRow("the trade password's reset")
+            << "account/ForgetTradePwd"
+            << "13800138000" << Params{{"id_number", "330106199001011234"}, {"new_pwd", "246810"}} << "card_no"
+            << "6217000010001234567"
+            << "201 证件号或银行卡号与绑定信息不符"
+            << "201 验证错误次数过多，请1分钟后再试"
+            << "100 密码已重置";
+        QTest::newRow("the sign-in password's reset")
+            << "account/forgetPwd" << QString() << Params{{"user_mobile", "13800138000"}, {"new_pwd", "ab246810"}}
+            << "code" << code << "102 验证码错误"
+            << "102 验证错误次数过多，请1分钟后再试"
+            << "100 ";
+        QTest::newRow("a sign-up") << "account/register" << QString()
+                                   << Params{{"user_mobile", "13912345678"}, {"pwd", "ab246810"}} << "code" << code
+                                   << "102 验证码错误"
+                                   << "102 验证码错误次数过多，请1分钟后再试"
+                                   << "100 ";
+        QTest::newRow("a number bound to a WeChat account")
+            << "account/WxRegisterStep3"
+            << "WeChat" << Params{{"user_mobile", "13912345678"}, {"pwd", "ab246810"}, {"nickname", "小岚"}} << "code"
+            << code << "102 验证码错误"
+            << "102 验证码错误次数过多，请1分钟后再试"
+            << "100 ";
+        QTest::newRow("a card bound") << "account/BandCard"
+                                      << "13800138001" << WorldSession::newAccountsCard("246810") << "verifyCode"
+                                      << "246810"
+                                      << "201 验证码错误"
+                                      << "201 验证码错误次数过多，请1分钟后再试"
+                                      << "100 实名认证成功";
+    }
+
+    void everyProofIsBoundedAsAPasswordIs() {
+        QFETCH(QString, path);
+        QFETCH(QString, asker);
+        QFETCH(Params, fields);
+        QFETCH(QString, key);
+        QFETCH(QString, right);
+        QFETCH(QString, wrongReply);
+        QFETCH(QString, waitReply);
+        QFETCH(QString, rightReply);
+        const WorldSession me = asker == QLatin1String("WeChat") ? weChatNewcomer()
+                                : asker.isEmpty()                ? WorldSession{m_server, {}, {}}
+                                                                 : WorldSession::signIn(m_server, asker);
+        if (key == QLatin1String("code")) {
+            const bool reset = path == QLatin1String("account/forgetPwd");
+            QCOMPARE(
+                ask(me,
+                    reset ? QStringLiteral("account/GetCodeForForget") : QStringLiteral("account/GetCodeForRegister"),
+                    {{QStringLiteral("user_mobile"), fields.value(QStringLiteral("user_mobile"))}}, Owner),
+                QStringLiteral("100 验证码已发送"));
+        }
+        const auto tryWith = [&](const QString &proof) {
+            Params sent = fields;
+            sent.insert(key, proof);
+            return ask(me, path, sent, Owner);
+        };
+        for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+            QCOMPARE(tryWith(QStringLiteral("000000")), wrongReply);
+        const QMap<QString, QString> before = rowCounts(m_server.world());
+        QCOMPARE(tryWith(right), waitReply);
+        m_server.world().advance(PasswordGuesses::FirstWait - 1);
+        QCOMPARE(tryWith(right), waitReply);
+        QCOMPARE(rowCounts(m_server.world()), before);
+
+        m_server.world().advance(1);
+        const QString taken = tryWith(right);
+        QVERIFY2(taken.startsWith(rightReply), qPrintable(taken));
+    }
+
+    // The reset and the trade password guard one secret and share one bound, whichever of them the wrong ones came
+    // by: after wrong trade passwords the reset waits too, and the right card ends the count.
+    void wrongTradePasswordsHoldTheResetToo() {
+        const Secret trade = secret(QStringLiteral("trade"));
+        const WorldSession me = WorldSession::signIn(m_server);
+        for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+            QCOMPARE(attempt(me, trade, QStringLiteral("000000")), trade.wrongReply);
+        const Params reset{{QStringLiteral("id_number"), QStringLiteral("330106199001011234")},
+                           {QStringLiteral("card_no"), QStringLiteral("6217000010001234567")},
+                           {QStringLiteral("new_pwd"), QStringLiteral("246810")}};
+        QCOMPARE(ask(me, QStringLiteral("account/ForgetTradePwd"), reset, Owner),
+                 QStringLiteral("201 验证错误次数过多，请1分钟后再试"));
+        m_server.world().advance(PasswordGuesses::FirstWait);
+        QCOMPARE(ask(me, QStringLiteral("account/ForgetTradePwd"), reset, Owner), QStringLiteral("100 密码已重置"));
+    }
+
 private:
+    // A WeChat user met for the first time, signed in with the account that made, which holds no number yet.
+    WorldSession weChatNewcomer() {
+        const DevWeChat::Credential weChat = DevWeChat::authoriseNewUser();
+        const QJsonObject user =
+            WorldSession::resultOf(
+                m_server, QStringLiteral("POST"), QStringLiteral("account/loginWx"),
+                {{QStringLiteral("access_token"), weChat.token}, {QStringLiteral("open_id"), weChat.openId}})
+                .toObject();
+        return {m_server, field(user, "user_id"), field(user, "userAuthStr")};
+    }
+
     DevServer m_server;
 };
 

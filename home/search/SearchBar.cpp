@@ -27,10 +27,15 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     colours.setColor(QPalette::Text, QColor(0x333333));
     setPalette(colours);
     setTextMargins(4, 0, 4, 0);
-    QAction *glass =
-        addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
+    // The glass only shows what the field is for: no control, so a reader is offered no press on it, drawn the same
+    // as an enabled one; a tap on it is the field's, and it is no stop of Tab.
+    QIcon glassIcon;
+    const QPixmap glassPicture = Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14));
+    glassIcon.addPixmap(glassPicture, QIcon::Normal);
+    glassIcon.addPixmap(glassPicture, QIcon::Disabled);
+    QAction *glass = addAction(glassIcon, QLineEdit::LeadingPosition);
     glass->setText(QStringLiteral("搜索"));
-    // The glass only shows what the field is for: a tap on it is the field's, and it is no stop of Tab.
+    glass->setEnabled(false);
     for (QToolButton *icon : findChildren<QToolButton *>()) {
         if (icon->defaultAction() == glass)
             icon->setAttribute(Qt::WA_TransparentForMouseEvents);

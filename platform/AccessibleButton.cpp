@@ -78,7 +78,8 @@ QAccessible::State AccessibleButton::state() const {
 
 QStringList AccessibleButton::actionNames() const {
     QStringList names;
-    if (widget()->isEnabled())
+    // A button shown as a picture, as a step's mark, is no control: a reader is offered no press on it.
+    if (widget()->isEnabled() && role() != QAccessible::Graphic)
         names << (role() == QAccessible::CheckBox ? toggleAction() : pressAction());
     return names + QAccessibleWidget::actionNames();
 }

@@ -79,16 +79,12 @@ inline bool takesPresses(const QWidget *widget) {
     return false;
 }
 
-// Whether a person can use `widget` with the mouse: a button, a text box, a text with links, a control that draws
-// items a press acts on, or a widget that takes presses itself.
+// Whether a person can use `widget` with the mouse or a screen reader: a button, a text box, a text with links, a
+// control that draws items a press acts on, a widget that takes presses itself, or anything a reader is offered a
+// press on, even where a tap goes through it to what holds it.
 inline bool isInteractive(QWidget *widget) {
-    if (!widget->isEnabled() || widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+    if (!widget->isEnabled())
         return false;
-    if (qobject_cast<QAbstractButton *>(widget) || KeyboardWalk::isTextBox(widget))
-        return true;
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return (label->textInteractionFlags() & Qt::LinksAccessibleByMouse) &&
-               label->text().contains(QLatin1String("<a "));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
     // A blank row, as between groups of rows, is nothing a person uses.
@@ -96,6 +92,13 @@ inline bool isInteractive(QWidget *widget) {
         (actions->actionNames().contains(QAccessibleActionInterface::pressAction()) ||
          actions->actionNames().contains(QAccessibleActionInterface::toggleAction())))
         return true;
+    if (widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    if (qobject_cast<QAbstractButton *>(widget) || KeyboardWalk::isTextBox(widget))
+        return true;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return (label->textInteractionFlags() & Qt::LinksAccessibleByMouse) &&
+               label->text().contains(QLatin1String("<a "));
     if (iface && iface->childCount() > 0 && !iface->child(0)->object() &&
         KeyboardWalk::isActionRole(iface->child(0)->role()))
         return true;
@@ -104,12 +107,16 @@ inline bool isInteractive(QWidget *widget) {
 
 // Whether a press at some point of what shows of `widget` reaches it: at its middle or near a corner.
 inline bool underTheMouse(const QWidget *widget, const QWidget *window) {
+    // A part that lets taps go through is under the mouse where what takes them for it is.
+    const QWidget *taker = widget;
+    while (taker->testAttribute(Qt::WA_TransparentForMouseEvents) && taker->parentWidget())
+        taker = taker->parentWidget();
     const QRect shown = ShownTexts::visibleRect(widget, window);
     const QRect inner = shown.adjusted(2, 2, -2, -2);
     for (const QPoint &point :
          {shown.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
         const QWidget *hit = window->childAt(point);
-        if (hit && (hit == widget || widget->isAncestorOf(hit)))
+        if (hit && (hit == taker || taker->isAncestorOf(hit)))
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/ScrollView.h"
 #include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -615,6 +616,25 @@ bool KeyFocus::step(Window *window, bool forward) {
         next = chain.size() - 1;
     else
         next = (index + (forward ? 1 : chain.size() - 1)) % chain.size();
-    chain.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget *target = chain.at(next);
+    // Tab into a list from outside it, as from the last stop back round to the content, starts at the list's top:
+    // stops above its view, as a header scrolled away, would otherwise come back only by Shift+Tab.
+    if (forward) {
+        ScrollView *entered = nullptr;
+        for (QWidget *w = target->parentWidget(); w && w != window; w = w->parentWidget()) {
+            auto *list = qobject_cast<ScrollView *>(w);
+            if (list && !(focus && list->isAncestorOf(focus)) && list->contentOffsetY() > list->minOffsetY())
+                entered = list;
+        }
+        if (entered) {
+            entered->setContentOffsetY(entered->minOffsetY());
+            const QList<QWidget *> shown = tabChain(window);
+            const auto first = std::find_if(shown.cbegin(), shown.cend(),
+                                            [entered](const QWidget *w) { return entered->isAncestorOf(w); });
+            if (first != shown.cend())
+                target = *first;
+        }
+    }
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

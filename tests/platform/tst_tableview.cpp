@@ -667,6 +667,24 @@ private Q_SLOTS:
     }
 
     // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.
+    // Tab round from the stop after a list scrolled to its end comes into the list at its top, not at the first row
+    // still in view, so Tab alone comes back to every row.
+    void tabRoundEntersAListAtItsTop() {
+        KeyList list(30);
+        auto *after = new QPushButton(QStringLiteral("返回"), &list.window);
+        after->setGeometry(0, 420, 80, 30);
+        after->show();
+        QVERIFY(list.activate());
+        for (int row = 0; row < 29; ++row)
+            list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 29}));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 0}));
+        QCOMPARE(list.table->contentOffsetY(), list.table->minOffsetY());
+    }
+
     void focusOfARowScrolledAwayStaysInTheList() {
         KeyList list(30);
         QVERIFY(list.activate());

@@ -31,6 +31,24 @@ std::optional<DevFeeds::Trade> tradeOf(const DevWorld &world, const QJsonObject 
                            JsonField::integer(row, "created")};
 }
 
+// What a post's row holds: the post, its author, its counts, whether the viewer (the first value) praised it and its
+// pictures.
+constexpr SqlPiece Shown =
+    "feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = feeds.fid) AS praise_count, "
+    "(SELECT count(*) FROM comments WHERE target = feeds.fid) AS comment_count, (SELECT count(*) FROM feeds AS relays "
+    "WHERE relays.relayed = feeds.fid AND NOT relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item "
+    "= feeds.fid AND user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures "
+    "WHERE fid = feeds.fid ORDER BY seq)) AS picture_files";
+// The posts that match a condition, newest first: every one, or a page of them, which picks its posts first so the
+// counts are read for its rows alone, not for every post that matches.
+constexpr SqlPiece WholeList =
+    "SELECT %1 FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND (%2) ORDER BY "
+    "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?";
+constexpr SqlPiece PageFirst =
+    "SELECT %1 FROM (SELECT feeds.fid FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND "
+    "(%2) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?) AS page JOIN feeds USING "
+    "(fid) JOIN users ON users.id = feeds.user_id ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC";
+
 const QRegularExpression &markerPattern() {
     static const QRegularExpression marker(QStringLiteral("<image(\\d+)>"));
     return marker;
@@ -102,20 +120,18 @@ QString DevFeeds::authorOf(const QString &fid) const {
 }
 
 QList<DevFeeds::Post> DevFeeds::timeline(const QString &viewer, Span span) const {
-    return shown(
-        QStringLiteral("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)"),
-        {viewer, viewer}, viewer, span);
+    return shown("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)",
+                 {viewer, viewer}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span,
                                          bool titledOnly) const {
-    return shown(titledOnly ? QStringLiteral("feeds.user_id = ? AND feeds.title <> ''")
-                            : QStringLiteral("feeds.user_id = ?"),
+    return shown(titledOnly ? SqlPiece("feeds.user_id = ? AND feeds.title <> ''") : SqlPiece("feeds.user_id = ?"),
                  {author}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
-    return shown(QStringLiteral("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)"), {fundCode}, viewer, span);
+    return shown("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)", {fundCode}, viewer, span);
 }
 
 int DevFeeds::countAbout(const QString &fundCode) const {
@@ -140,11 +156,11 @@ QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QStrin
 }
 
 QList<DevFeeds::Post> DevFeeds::latest(int count, const QString &viewer) const {
-    return shown(QStringLiteral("1"), {}, viewer, {0, count});
+    return shown("1", {}, viewer, {0, count});
 }
 
 std::optional<DevFeeds::Post> DevFeeds::detail(const QString &fid, const QString &viewer) const {
-    const QList<Post> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer, {});
+    const QList<Post> found = shown("feeds.fid = ?", {fid}, viewer, {});
     return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
@@ -184,31 +200,12 @@ bool DevFeeds::praised(const QString &viewer, const QString &id) const {
            !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
 }
 
-QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
-                                      Span span, int depth) const {
+QList<DevFeeds::Post> DevFeeds::shown(SqlPiece where, const QVariantList &values, const QString &viewer, Span span,
+                                      int depth) const {
     QList<Post> list;
-    const QString matching =
-        QStringLiteral("feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND (%1) ORDER BY "
-                       "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?")
-            .arg(where);
-    // A page picks its posts first, so the counts are read for its rows alone, not for every post that matches; a
-    // whole list, or one post, has none to pass over.
-    const QString from = span.count < 0
-                             ? matching
-                             : QStringLiteral("(SELECT feeds.fid FROM %1) AS page JOIN feeds USING (fid) JOIN users ON "
-                                              "users.id = feeds.user_id ORDER BY feeds.created DESC, CAST(feeds.fid AS "
-                                              "INTEGER) DESC")
-                                   .arg(matching);
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral(
-            "SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
-            "feeds.fid) AS praise_count, (SELECT count(*) FROM comments WHERE target = feeds.fid) AS "
-            "comment_count, (SELECT count(*) FROM feeds AS relays WHERE relays.relayed = feeds.fid AND NOT "
-            "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
-            "user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures WHERE fid = "
-            "feeds.fid ORDER BY seq)) AS picture_files FROM %1")
-            .arg(from),
-        QVariantList{viewer} + values + QVariantList{span.count, span.skip});
+    const QList<QJsonObject> rows =
+        m_world.rows(SqlPiece::format(span.count < 0 ? WholeList : PageFirst, {Shown, where}),
+                     QVariantList{viewer} + values + QVariantList{span.count, span.skip});
     list.reserve(rows.size());
     for (const QJsonObject &row : rows) {
         Post post{field(row, "fid"),
@@ -231,8 +228,7 @@ QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &
         for (const QString &file : field(row, "picture_files").split(u' ', Qt::SkipEmptyParts))
             post.pictures.append(PictureFolder + file);
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
-            const QList<Post> quoted =
-                shown(QStringLiteral("feeds.fid = ?"), {field(row, "relayed")}, viewer, {}, depth + 1);
+            const QList<Post> quoted = shown("feeds.fid = ?", {field(row, "relayed")}, viewer, {}, depth + 1);
             if (!quoted.isEmpty())
                 post.quoted = std::make_shared<const Post>(quoted.first());
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/SqlPiece.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -112,7 +114,8 @@ public:
     bool praised(const QString &viewer, const QString &id) const;
 
 private:
-    QList<Post> shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
+    // The posts that match `where`, a condition with its values, as `viewer` sees them.
+    QList<Post> shown(SqlPiece where, const QVariantList &values, const QString &viewer, Span span,
                       int depth = 0) const;
 
     DevWorld &m_world;

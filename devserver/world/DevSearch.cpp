@@ -28,9 +28,6 @@ QString tagName(const QJsonValue &tags, const QString &id) {
     return {};
 }
 
-// Matches first by the whole field, then by its start; ?1 is the text in capitals.
-const char *const Closest = "(upper(%1) = ?1) DESC, (substr(upper(%1), 1, length(?1)) = ?1) DESC";
-
 } // namespace
 
 QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
@@ -38,13 +35,13 @@ QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
     if (searched.isEmpty())
         return hits;
     const QJsonValue tags = m_world.reference(QStringLiteral("fundTags"));
+    // The closest first, field by field: one that is the text (?1, in capitals), then one that starts with it.
     const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE "
-                       "instr(code, ?1) OR instr(upper(name), ?1) OR instr(upper(pinyin), ?1) ORDER BY %1, %2, %3, "
-                       "seq")
-            .arg(QString::fromLatin1(Closest).arg(QLatin1String("code")),
-                 QString::fromLatin1(Closest).arg(QLatin1String("name")),
-                 QString::fromLatin1(Closest).arg(QLatin1String("pinyin"))),
+        QStringLiteral("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE instr(code, ?1) OR "
+                       "instr(upper(name), ?1) OR instr(upper(pinyin), ?1) ORDER BY "
+                       "(upper(code) = ?1) DESC, (substr(upper(code), 1, length(?1)) = ?1) DESC, "
+                       "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
+                       "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq"),
         {searched.toUpper()});
     for (const QJsonObject &row : rows) {
         const QString code = field(row, "code");
@@ -67,9 +64,9 @@ QList<DevSearch::Programme> DevSearch::programmes(const QString &searched) const
         return hits;
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT id, name, descriptions, pinyin FROM programmes WHERE instr(upper(name), ?1) OR "
-                       "instr(upper(pinyin), ?1) OR instr(upper(descriptions), ?1) ORDER BY %1, %2, seq")
-            .arg(QString::fromLatin1(Closest).arg(QLatin1String("name")),
-                 QString::fromLatin1(Closest).arg(QLatin1String("pinyin"))),
+                       "instr(upper(pinyin), ?1) OR instr(upper(descriptions), ?1) ORDER BY "
+                       "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
+                       "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq"),
         {searched.toUpper()});
     for (const QJsonObject &row : rows)
         hits.append({field(row, "id"), field(row, "name"), field(row, "descriptions"), field(row, "pinyin"),
@@ -84,8 +81,8 @@ QList<DevSearch::User> DevSearch::users(const QString &searched) const {
     // Users to follow: the searcher is none of them.
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT id, nickname, avatar, level FROM users WHERE nickname <> '' AND instr(upper(nickname), "
-                       "?1) AND id <> ?2 ORDER BY %1, CAST(id AS INTEGER)")
-            .arg(QString::fromLatin1(Closest).arg(QLatin1String("nickname"))),
+                       "?1) AND id <> ?2 ORDER BY (upper(nickname) = ?1) DESC, (substr(upper(nickname), 1, "
+                       "length(?1)) = ?1) DESC, CAST(id AS INTEGER)"),
         {searched.toUpper(), m_viewer});
     for (const QJsonObject &row : rows)
         hits.append({field(row, "id"), field(row, "nickname"), field(row, "avatar"), field(row, "level"),

@@ -2,59 +2,63 @@
 
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/SqlPiece.h"
 
 namespace {
 
-// The list's table and the column of what it holds, in SQL made from them: never from outside text.
+// The list's table and the column of what it holds, each fixed: a statement is given them by SqlPiece.
 struct List {
-    const char *table;
-    const char *item;
+    SqlPiece table;
+    SqlPiece item;
 };
 
 List listOf(DevWatchLists::Kind kind) {
     return kind == DevWatchLists::Kind::Programme ? List{"watch_programmes", "programme"} : List{"watch_funds", "code"};
 }
 
-QString sql(const char *pattern, DevWatchLists::Kind kind) {
-    const List list = listOf(kind);
-    // Not arg(): a statement may leave the column out.
-    return QString::fromLatin1(pattern)
-        .replace(QLatin1String("%1"), QLatin1String(list.table))
-        .replace(QLatin1String("%2"), QLatin1String(list.item));
-}
-
 } // namespace
 
 void DevWatchLists::add(DevWorld &world, const QString &userId, Kind kind, const QString &code) {
-    world.exec(sql("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, (SELECT coalesce(min(position), 1) "
-                   "- 1 FROM %1 WHERE user_id = ?))",
-                   kind),
+    const List list = listOf(kind);
+    world.exec(SqlPiece::format("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, (SELECT "
+                                "coalesce(min(position), 1) - 1 FROM %1 WHERE user_id = ?))",
+                                {list.table, list.item}),
                {userId, code, userId});
 }
 
 void DevWatchLists::remove(DevWorld &world, const QString &userId, Kind kind, const QString &code) {
-    world.exec(sql("DELETE FROM %1 WHERE user_id = ? AND %2 = ?", kind), {userId, code});
+    const List list = listOf(kind);
+    world.exec(SqlPiece::format("DELETE FROM %1 WHERE user_id = ? AND %2 = ?", {list.table, list.item}),
+               {userId, code});
 }
 
 void DevWatchLists::replace(DevWorld &world, const QString &userId, Kind kind, const QStringList &codes) {
+    const List list = listOf(kind);
     world.transaction([&] {
-        world.exec(sql("DELETE FROM %1 WHERE user_id = ?", kind), {userId});
+        world.exec(SqlPiece::format("DELETE FROM %1 WHERE user_id = ?", {list.table}), {userId});
+        const QString insert = SqlPiece::format("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, ?)",
+                                                {list.table, list.item});
         for (int i = 0; i < codes.size(); ++i)
-            world.exec(sql("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, ?)", kind),
-                       {userId, codes.at(i), i + 1});
+            world.exec(insert, {userId, codes.at(i), i + 1});
     });
 }
 
 QStringList DevWatchLists::codes(const DevWorld &world, const QString &userId, Kind kind) {
+    const List list = listOf(kind);
     QStringList codes;
-    for (const QJsonObject &row :
-         world.rows(sql("SELECT %2 AS item FROM %1 WHERE user_id = ? ORDER BY position", kind), {userId}))
+    for (const QJsonObject &row : world.rows(
+             SqlPiece::format("SELECT %2 AS item FROM %1 WHERE user_id = ? ORDER BY position", {list.table, list.item}),
+             {userId}))
         codes.append(JsonField::field(row, "item"));
     return codes;
 }
 
 bool DevWatchLists::watches(const DevWorld &world, const QString &userId, Kind kind, const QString &code) {
-    return !world.text(sql("SELECT 1 FROM %1 WHERE user_id = ? AND %2 = ?", kind), {userId, code}).isNull();
+    const List list = listOf(kind);
+    return !world
+                .text(SqlPiece::format("SELECT 1 FROM %1 WHERE user_id = ? AND %2 = ?", {list.table, list.item}),
+                      {userId, code})
+                .isNull();
 }
 
 int DevWatchLists::count(const DevWorld &world, const QString &userId) {

@@ -7,6 +7,7 @@
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/IndexSeries.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/SqlPiece.h"
 #include "devserver/world/TradingCalendar.h"
 #include "devserver/world/WorldSchema.h"
 
@@ -370,7 +371,7 @@ void DevWorld::createSchema() {
             qWarning("development world: %s", error);
             sqlite3_free(error);
         }
-        exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
+        exec(SqlPiece::format("PRAGMA user_version = %1", {WorldSchema::Version}));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/MoneyYield.h"
+#include "devserver/world/SqlPiece.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ constexpr std::pair<const char *, Period> RiseSpans[] = {{"weekRise", {7, 0}},
 
 // The rises every page reads off the history by FundHistory::riseSince(): the day's, the week's, the month's and the
 // year's.
-constexpr std::pair<const char *, Period> ReadRises[] = {
+constexpr std::pair<SqlPiece, Period> ReadRises[] = {
     {"last_rise", {1, 0}}, {"week_rise", {7, 0}}, {"month_rise", {0, 1}}, {"year_income", {0, 12}}};
 
 // How many trading days back from `lastDay` the base day of a period lies: the last trading day on or before the
@@ -167,8 +168,7 @@ void readRises(DevWorld &world, const QString &code) {
     for (const auto &[column, period] : ReadRises) {
         const QString rise = history.riseSince(period.before(latest));
         if (!rise.isEmpty())
-            world.exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ?").arg(QLatin1String(column)),
-                       {rise, code});
+            world.exec(SqlPiece::format("UPDATE funds SET %1 = ? WHERE code = ?", {column}), {rise, code});
     }
 }
 
@@ -251,8 +251,8 @@ void FundSeries::bringTo(DevWorld &world, const QString &code, const QDate &last
     if (!last.isValid() || last == lastDay)
         return;
     if (last > lastDay) {
-        for (const char *table : {"fund_nets", "money_yields"})
-            world.exec(QStringLiteral("DELETE FROM %1 WHERE code = ? AND day > ?").arg(QLatin1String(table)),
+        for (const SqlPiece &table : {SqlPiece("fund_nets"), SqlPiece("money_yields")})
+            world.exec(SqlPiece::format("DELETE FROM %1 WHERE code = ? AND day > ?", {table}),
                        {code, lastDay.toString(Qt::ISODate)});
     } else {
         extend(world, code, last, lastDay);

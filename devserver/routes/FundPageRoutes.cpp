@@ -71,8 +71,9 @@ Reply fundPage(FundPages &pages, const Request &request) {
         {QStringLiteral("fundConfigInfo"), FundWire::industries(holdings.industries)},
         {QStringLiteral("fundAssetInfo"), QJsonArray{FundWire::assetReport(*code, holdings.report)}}};
     // The month the page opens on, as the period routes tell it.
-    if (header.moneyType == QLatin1String("1")) {
-        result.insert(QStringLiteral("sevenRateInfo"), FundWire::sevenRate(history.latestYield(), header.yearIncome));
+    if (header.fund.isMoneyFund()) {
+        result.insert(QStringLiteral("sevenRateInfo"),
+                      FundWire::sevenRate(history.latestYield(), header.fund.yearIncome));
         result.insert(QStringLiteral("oneMonthData"),
                       QJsonObject{{QStringLiteral("moneyFundInfo"), FundWire::moneyYields(history.moneyYields(1))}});
     } else {

@@ -14,24 +14,25 @@ QString percent(double value) {
 } // namespace
 
 QJsonObject FundWire::header(const FundProfile::Header &header, int critiques, bool watched) {
-    QJsonObject info{{QStringLiteral("fundId"), header.code},
-                     {QStringLiteral("fundCode"), header.code},
-                     {QStringLiteral("code"), header.code},
-                     {QStringLiteral("fund_name"), header.name},
-                     {QStringLiteral("fund_status"), header.status},
+    const DevCatalogue::Fund &fund = header.fund;
+    QJsonObject info{{QStringLiteral("fundId"), fund.code},
+                     {QStringLiteral("fundCode"), fund.code},
+                     {QStringLiteral("code"), fund.code},
+                     {QStringLiteral("fund_name"), fund.name},
+                     {QStringLiteral("fund_status"), fund.status},
                      {QStringLiteral("messageNum"), QString::number(critiques)},
                      {QStringLiteral("type"), QJsonArray::fromStringList(header.labels)},
                      {QStringLiteral("year_num"), QString::number(std::max(0.0, header.years), 'f', 1)},
-                     {QStringLiteral("ta_name"), header.company},
-                     {QStringLiteral("manager_name"), header.managers},
-                     {QStringLiteral("fund_type"), header.type},
-                     {QStringLiteral("risk_level"), header.riskLevel},
-                     {QStringLiteral("mz_level"), header.riskLevel},
+                     {QStringLiteral("ta_name"), fund.company},
+                     {QStringLiteral("manager_name"), fund.managers},
+                     {QStringLiteral("fund_type"), fund.type},
+                     {QStringLiteral("risk_level"), fund.riskLevel},
+                     {QStringLiteral("mz_level"), fund.riskLevel},
                      {QStringLiteral("id_number"), QString()},
-                     {QStringLiteral("min_price"), DevMoney::decimal(header.minPrice)},
-                     {QStringLiteral("fund_money_type"), header.moneyType},
-                     {QStringLiteral("fund_net"), header.net},
-                     {QStringLiteral("year_income"), header.yearIncome},
+                     {QStringLiteral("min_price"), DevMoney::decimal(fund.minPrice)},
+                     {QStringLiteral("fund_money_type"), fund.moneyType},
+                     {QStringLiteral("fund_net"), fund.net},
+                     {QStringLiteral("year_income"), fund.yearIncome},
                      {QStringLiteral("attention"), watched ? QStringLiteral("1") : QStringLiteral("0")}};
     if (!header.standing) {
         // The page reads none of them for a money fund.
@@ -43,9 +44,9 @@ QJsonObject FundWire::header(const FundProfile::Header &header, int critiques, b
     }
     const FundProfile::Standing &standing = *header.standing;
     info.insert(QStringLiteral("last_rise_name"), QStringLiteral("昨日涨幅"));
-    info.insert(QStringLiteral("last_rise"), standing.lastRise);
-    info.insert(QStringLiteral("week_rise"), standing.weekRise);
-    info.insert(QStringLiteral("fund_net_time"), standing.netDay.toString(QStringLiteral("yyyyMMdd")));
+    info.insert(QStringLiteral("last_rise"), fund.lastRise);
+    info.insert(QStringLiteral("week_rise"), fund.weekRise);
+    info.insert(QStringLiteral("fund_net_time"), fund.netDay.toString(QStringLiteral("yyyyMMdd")));
     info.insert(QStringLiteral("income_curr_ranking"), standing.income.place);
     info.insert(QStringLiteral("income_max_ranking"), standing.income.count);
     info.insert(QStringLiteral("month_rise_chance"), standing.monthRiseChance);
@@ -54,8 +55,8 @@ QJsonObject FundWire::header(const FundProfile::Header &header, int critiques, b
     // The page shows the fall as a loss.
     info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + standing.maxDrawdown));
     info.insert(QStringLiteral("FNVSUM"), FundProfile::scaleText(standing.scale));
-    info.insert(QStringLiteral("fee_rate"), standing.feeRate);
-    info.insert(QStringLiteral("old_rate"), standing.oldRate);
+    info.insert(QStringLiteral("fee_rate"), fund.feeRate);
+    info.insert(QStringLiteral("old_rate"), fund.oldRate);
     return info;
 }
 

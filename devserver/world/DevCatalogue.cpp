@@ -22,26 +22,26 @@ std::optional<DevCatalogue::Fund> DevCatalogue::fund(const DevWorld &world, cons
     if (row.isEmpty())
         return std::nullopt;
     const QJsonValue net = row.value(QLatin1String("net"));
-    return Fund{code,
-                field(row, "name"),
-                field(row, "pinyin"),
-                field(row, "type"),
-                field(row, "money_type"),
-                field(row, "risk_level"),
-                field(row, "fee_rate"),
-                field(row, "old_rate"),
-                field(row, "discount"),
-                DevMoney::hundredths(field(row, "min_price")),
-                DevMoney::hundredths(field(row, "max_price")),
-                field(row, "status"),
-                field(row, "company"),
-                field(row, "last_rise"),
-                field(row, "week_rise"),
-                field(row, "month_rise"),
-                field(row, "year_income"),
-                field(row, "managers"),
-                net.isDouble() ? DevMoney::fourDecimals(net.toDouble()) : QString(),
-                QDate::fromString(field(row, "net_day"), Qt::ISODate)};
+    return Fund{.code = code,
+                .name = field(row, "name"),
+                .pinyin = field(row, "pinyin"),
+                .type = field(row, "type"),
+                .moneyType = field(row, "money_type"),
+                .riskLevel = field(row, "risk_level"),
+                .feeRate = field(row, "fee_rate"),
+                .oldRate = field(row, "old_rate"),
+                .discount = field(row, "discount"),
+                .minPrice = DevMoney::hundredths(field(row, "min_price")),
+                .maxPrice = DevMoney::hundredths(field(row, "max_price")),
+                .status = field(row, "status"),
+                .company = field(row, "company"),
+                .lastRise = field(row, "last_rise"),
+                .weekRise = field(row, "week_rise"),
+                .monthRise = field(row, "month_rise"),
+                .yearIncome = field(row, "year_income"),
+                .managers = field(row, "managers"),
+                .net = net.isDouble() ? DevMoney::fourDecimals(net.toDouble()) : QString(),
+                .netDay = QDate::fromString(field(row, "net_day"), Qt::ISODate)};
 }
 
 bool DevCatalogue::exists(const DevWorld &world, const QString &code) {
@@ -54,8 +54,12 @@ DevCatalogue::Recommended DevCatalogue::recommended(const DevWorld &world, const
                        "fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = funds.code "
                        "ORDER BY seq LIMIT 1) AS career FROM funds WHERE code = ?"),
         {code});
-    return {field(row, "name"),        field(row, "company"),  field(row, "money_type"),
-            field(row, "year_income"), field(row, "discount"), QDate::fromString(field(row, "career"), Qt::ISODate)};
+    return {.name = field(row, "name"),
+            .company = field(row, "company"),
+            .moneyType = field(row, "money_type"),
+            .yearIncome = field(row, "year_income"),
+            .discount = field(row, "discount"),
+            .career = QDate::fromString(field(row, "career"), Qt::ISODate)};
 }
 
 std::optional<DevCatalogue::Manager> DevCatalogue::manager(const DevWorld &world, const QString &code,
@@ -67,7 +71,9 @@ std::optional<DevCatalogue::Manager> DevCatalogue::manager(const DevWorld &world
                   {managerId, code});
     if (row.isEmpty())
         return std::nullopt;
-    return Manager{field(row, "name"), QDate::fromString(field(row, "career"), Qt::ISODate), field(row, "resume")};
+    return Manager{.name = field(row, "name"),
+                   .career = QDate::fromString(field(row, "career"), Qt::ISODate),
+                   .resume = field(row, "resume")};
 }
 
 QString DevCatalogue::typeName(const DevWorld &world, const QString &type, const QString &moneyType) {

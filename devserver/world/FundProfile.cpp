@@ -62,8 +62,14 @@ FundProfile::Facts FundProfile::factsOf(const DevWorld &world, const QString &co
                                                      "stock_share, bond_share FROM fund_facts WHERE code = ?"),
                                       {code});
     const auto number = [&row](const char *key) { return row.value(QLatin1String(key)).toDouble(); };
-    return {field(row, "full_name"), day(field(row, "founded")), number("scale"),       field(row, "custodian"),
-            field(row, "idea"),      field(row, "strategy"),     number("stock_share"), number("bond_share")};
+    return {.fullName = field(row, "full_name"),
+            .founded = day(field(row, "founded")),
+            .scale = number("scale"),
+            .custodian = field(row, "custodian"),
+            .idea = field(row, "idea"),
+            .strategy = field(row, "strategy"),
+            .stockShare = number("stock_share"),
+            .bondShare = number("bond_share")};
 }
 
 QString FundProfile::scaleText(double yuan) {
@@ -72,37 +78,27 @@ QString FundProfile::scaleText(double yuan) {
 
 FundProfile::Header FundProfile::header() const {
     const QDate today = TradingCalendar::dayOf(m_world.now());
-    Header header{m_code,
-                  m_fund.name,
-                  m_fund.status,
-                  DevFundFacts::labels(m_world, m_code),
-                  m_facts.founded.daysTo(today) / 365.25,
-                  m_fund.company,
-                  m_fund.managers,
-                  m_fund.type,
-                  m_fund.riskLevel,
-                  m_fund.minPrice,
-                  m_fund.moneyType,
-                  m_fund.net,
-                  m_fund.yearIncome,
-                  std::nullopt};
+    Header header{.fund = m_fund,
+                  .labels = DevFundFacts::labels(m_world, m_code),
+                  .years = m_facts.founded.daysTo(today) / 365.25,
+                  .standing = std::nullopt};
     if (m_fund.isMoneyFund())
         return header;
     QStringList incomes;
     QStringList chances;
     // The fund's own figures are among its peers'.
     FundPeers::Figures own;
-    for (const FundPeers::Figures &peer : m_peers.ofType(header.type)) {
+    for (const FundPeers::Figures &peer : m_peers.ofType(m_fund.type)) {
         incomes.append(peer.yearIncome);
         chances.append(peer.monthRiseChance);
         if (peer.code == m_code)
             own = peer;
     }
-    header.standing = Standing{m_fund.lastRise,     m_fund.weekRise,
-                               m_fund.netDay,       place(header.yearIncome, incomes),
-                               own.monthRiseChance, place(own.monthRiseChance, chances),
-                               own.maxDrawdown,     m_facts.scale,
-                               m_fund.feeRate,      m_fund.oldRate};
+    header.standing = Standing{.income = place(m_fund.yearIncome, incomes),
+                               .monthRiseChance = own.monthRiseChance,
+                               .chance = place(own.monthRiseChance, chances),
+                               .maxDrawdown = own.maxDrawdown,
+                               .scale = m_facts.scale};
     return header;
 }
 
@@ -123,24 +119,28 @@ QList<FundProfile::MarketPhase> FundProfile::marketPhases() const {
         QStringList rises;
         for (const FundPeers::Figures &peer : peers)
             rises.append(peer.phaseRises.value(n));
-        phases.append({year.at(n).from, year.at(n).to, year.at(n).feature, rise, place(rise, rises)});
+        phases.append({.from = year.at(n).from,
+                       .to = year.at(n).to,
+                       .feature = year.at(n).feature,
+                       .rise = rise,
+                       .place = place(rise, rises)});
     }
     return phases;
 }
 
 FundProfile::Basic FundProfile::basic() const {
     const QJsonObject type = m_world.reference(QStringLiteral("fundTypes")).toObject().value(m_fund.type).toObject();
-    Basic basic{m_facts.fullName,
-                m_facts.founded,
-                m_facts.scale,
-                m_fund.company,
-                m_facts.custodian,
-                m_facts.idea,
-                m_facts.strategy,
-                type.value(QLatin1String("admin")).toString(),
-                type.value(QLatin1String("trust")).toString(),
-                {},
-                {}};
+    Basic basic{.fullName = m_facts.fullName,
+                .founded = m_facts.founded,
+                .scale = m_facts.scale,
+                .company = m_fund.company,
+                .custodian = m_facts.custodian,
+                .idea = m_facts.idea,
+                .strategy = m_facts.strategy,
+                .managementFee = type.value(QLatin1String("admin")).toString(),
+                .custodyFee = type.value(QLatin1String("trust")).toString(),
+                .purchase = {},
+                .redemption = {}};
     // The purchase fee falls with the amount; from five million on it is a fixed sum in yuan.
     if (!m_fund.isMoneyFund()) {
         const double standard = m_fund.oldRate.toDouble();
@@ -161,7 +161,9 @@ QList<FundProfile::Holding> FundProfile::holdings(const QString &kind) const {
     QList<Holding> held;
     for (const QJsonObject &row : m_world.rows(
              QStringLiteral("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq"), {m_code, kind}))
-        held.append({field(row, "name"), field(row, "security"), row.value(QLatin1String("share")).toDouble()});
+        held.append({.name = field(row, "name"),
+                     .security = field(row, "security"),
+                     .share = row.value(QLatin1String("share")).toDouble()});
     return held;
 }
 
@@ -169,13 +171,13 @@ FundProfile::AssetReport FundProfile::assetReport() const {
     static const QStringList quarters{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                       QStringLiteral("四")};
     const QDate report = reportDay(m_fund.netDay);
-    return {report,
-            QStringLiteral("%1年%2季报").arg(report.year()).arg(quarters.at((report.month() - 1) / 3)),
-            m_facts.stockShare,
-            m_facts.bondShare,
-            m_facts.scale,
-            m_facts.scale * m_facts.stockShare / 100,
-            m_facts.scale * m_facts.bondShare / 100};
+    return {.end = report,
+            .title = QStringLiteral("%1年%2季报").arg(report.year()).arg(quarters.at((report.month() - 1) / 3)),
+            .stockShare = m_facts.stockShare,
+            .bondShare = m_facts.bondShare,
+            .scale = m_facts.scale,
+            .stocks = m_facts.scale * m_facts.stockShare / 100,
+            .bonds = m_facts.scale * m_facts.bondShare / 100};
 }
 
 FundProfile::Portfolio FundProfile::portfolio() const {
@@ -198,6 +200,6 @@ QList<FundProfile::Manager> FundProfile::managers() const {
              QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
                             "manager WHERE code = ? ORDER BY seq"),
              {m_code}))
-        managers.append({field(manager, "id"), field(manager, "name"), since, yield});
+        managers.append({.id = field(manager, "id"), .name = field(manager, "name"), .since = since, .yield = yield});
     return managers;
 }

@@ -24,9 +24,6 @@ public:
     };
     // What places an ordinary fund among its type on its page.
     struct Standing {
-        QString lastRise;
-        QString weekRise;
-        QDate netDay;
         Place income;
         QString monthRiseChance;
         Place chance;
@@ -34,27 +31,14 @@ public:
         QString maxDrawdown;
         // In yuan.
         double scale = 0;
-        QString feeRate;
-        QString oldRate;
     };
-    // The header of the detail page, ordinary or money fund alike.
+    // The header of the detail page, ordinary or money fund alike: the fund as the catalogue holds it, whole, and what
+    // the page adds to it.
     struct Header {
-        QString code;
-        QString name;
-        QString status;
+        DevCatalogue::Fund fund;
         QStringList labels;
         // The years since the fund was founded.
         double years = 0;
-        QString company;
-        // Joined by "、".
-        QString managers;
-        QString type;
-        QString riskLevel;
-        // In cents.
-        qint64 minPrice = 0;
-        QString moneyType;
-        QString net;
-        QString yearIncome;
         // None for a money fund, which is not ranked and keeps its value.
         std::optional<Standing> standing;
     };

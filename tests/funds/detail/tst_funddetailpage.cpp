@@ -51,6 +51,19 @@ template <class Cell> Cell *cellAt(StockAndFundsDetail2ViewController *page, int
     return qobject_cast<Cell *>(table->cellForRow({section, row}));
 }
 
+// The value beside a caption in the page's link rows; null when no row has that caption.
+QString linkValue(StockAndFundsDetail2ViewController *page, const QString &caption) {
+    TableView *table = page->tableView();
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+            const auto *cell = cellAt<StockAndFundsDetailTableViewCell3_x>(page, section, row);
+            if (cell && cell->leftTitleLB->text() == caption)
+                return cell->rightTitleLB->text();
+        }
+    }
+    return {};
+}
+
 QList<int> rowCounts(StockAndFundsDetail2ViewController *page) {
     QList<int> counts;
     for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
@@ -87,6 +100,8 @@ private Q_SLOTS:
     void variants();
     void ordinaryFigures();
     void moneyFigures();
+    void linksNameTheFundsCompanyAndManagers_data();
+    void linksNameTheFundsCompanyAndManagers();
     void marketPhasesFoldAndUnfold();
     void unknownStatusAndYoungFund();
     void firstPeriodFromTheHandOver_data();
@@ -319,6 +334,36 @@ void TestFundDetailPage::moneyFigures() {
     QCOMPARE(page->scrollViewContainer()->contentWidth(), 375.0);
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(),
              QString("基金概况,投资组合"));
+}
+
+// The company and the managers are two texts side by side all the way from the world's row to the page: each row shows
+// its own, for either kind of header.
+void TestFundDetailPage::linksNameTheFundsCompanyAndManagers_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("moneyType");
+    QTest::newRow("equity") << "960004"
+                            << "澄岚新兴动力股票"
+                            << "0";
+    QTest::newRow("money") << "960001"
+                           << "澄岚添益货币A"
+                           << "1";
+}
+
+void TestFundDetailPage::linksNameTheFundsCompanyAndManagers() {
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, moneyType);
+    const DevWorld &world = m_fixture->server->world();
+    const QString company = world.text("SELECT company FROM funds WHERE code = ?", {code});
+    const QString managers = world.text("SELECT group_concat(name, '、') FROM (SELECT managers.name FROM fund_managers "
+                                        "JOIN managers ON managers.id = manager WHERE code = ? ORDER BY seq)",
+                                        {code});
+    QVERIFY(!company.isEmpty() && !managers.isEmpty() && company != managers);
+
+    StockAndFundsDetail2ViewController *page = m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType));
+    QCOMPARE(linkValue(page, "基金公司"), company);
+    QCOMPARE(linkValue(page, "基金经理"), managers);
 }
 
 void TestFundDetailPage::marketPhasesFoldAndUnfold() {

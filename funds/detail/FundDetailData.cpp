@@ -16,17 +16,6 @@ QString text(const QJsonObject &map, const char *key) {
 FundDetailData::FundDetailData(const DepositionPlan_FundInfo &info)
     : fundInfo(info) {}
 
-FundDetailData::Header FundDetailData::header() const {
-    if (FundMoneyType::isMoneyFund(fundInfo.fund_money_type)) {
-        const MoneyFundTypeInfo &i = moneyFundTypeInfo;
-        return {i.fundId,     i.fund_name, i.fundCode, i.fund_status,  i.attention,
-                i.messageNum, i.year_num,  i.ta_name,  i.manager_name, i.type};
-    }
-    const FundTypeInfo &i = fundTypeInfo;
-    return {i.fundId,     i.fund_name, fundInfo.fundCode, i.fund_status,  i.attention,
-            i.messageNum, i.year_num,  i.ta_name,         i.manager_name, i.type};
-}
-
 void FundDetailData::setAttention(const QString &attention) {
     if (FundMoneyType::isMoneyFund(fundInfo.fund_money_type))
         moneyFundTypeInfo.attention = attention;

@@ -26,19 +26,17 @@ public:
         QString hsChangeProfit, tlChangeProfit, ljChangeProfit;
     };
 
-    // The header fields both kinds of header model have.
-    struct Header {
-        QString fundId, fund_name, fundCode, fund_status, attention, messageNum, year_num, ta_name, manager_name;
-        QStringList type;
-    };
-
     explicit FundDetailData(const DepositionPlan_FundInfo &fundInfo);
 
     FundMoneyType::Kind kind() const { return FundMoneyType::kindOf(fundInfo.fund_money_type); }
     // A bond fund's trend charts draw two lines, not three.
     bool isBondFund() const { return fundInfo.fund_type == FundApi::wire(FundApi::FundType::Bond); }
 
-    Header header() const;
+    // A fact of the header, read by its name from the model of the fund's kind, which both name alike:
+    // header([](const auto &info) { return info.ta_name; }). No copy stands between the reply and the page.
+    template <class Read> auto header(Read read) const {
+        return FundMoneyType::isMoneyFund(fundInfo.fund_money_type) ? read(moneyFundTypeInfo) : read(fundTypeInfo);
+    }
     void setAttention(const QString &attention);
     // A period's list is fetched once; an empty one is asked for again.
     bool hasPeriod(int page) const;

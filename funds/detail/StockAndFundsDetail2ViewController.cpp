@@ -282,7 +282,8 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         m_watchListPending = false;
         m_attentionSet = added ? QStringLiteral("1") : QStringLiteral("0");
         m_data.setAttention(m_attentionSet);
-        m_OptionButton->setText(FundFigures::watchListTitle(m_data.header().attention));
+        m_OptionButton->setText(
+            FundFigures::watchListTitle(m_data.header([](const auto &info) { return info.attention; })));
         OrvexStatistician::event(added ? QStringLiteral("focusedOnFund") : QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("fundDetailView")},
                                   {QStringLiteral("userID"), User::shareInstance()->userId}});
@@ -363,13 +364,14 @@ void StockAndFundsDetail2ViewController::applyHeader(bool fromCache) {
         m_attentionSet.clear();
     else if (!m_attentionSet.isEmpty())
         m_data.setAttention(m_attentionSet);
-    const FundDetailData::Header header = m_data.header();
-    if (!FundFigures::showsScoreButton(header.year_num))
+    if (!FundFigures::showsScoreButton(m_data.header([](const auto &info) { return info.year_num; })))
         rightBtn()->hide();
-    m_bbsNumLabel->setText(header.messageNum);
-    m_critiqueButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(header.messageNum.toInt()));
-    applyStatus(header.fund_status);
-    m_OptionButton->setText(FundFigures::watchListTitle(header.attention));
+    const QString critiques = m_data.header([](const auto &info) { return info.messageNum; });
+    m_bbsNumLabel->setText(critiques);
+    m_critiqueButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(critiques.toInt()));
+    applyStatus(m_data.header([](const auto &info) { return info.fund_status; }));
+    m_OptionButton->setText(
+        FundFigures::watchListTitle(m_data.header([](const auto &info) { return info.attention; })));
 }
 
 void StockAndFundsDetail2ViewController::applyStatus(const QString &fundStatus) {

@@ -27,7 +27,7 @@ void StockAndFundsDetail2ViewController::btnAction(Button *sender) {
             break;
         if (!mobileSession()->isLogin()) {
             showJoinInduceView();
-        } else if (FundFigures::isOnWatchList(m_data.header().attention)) {
+        } else if (FundFigures::isOnWatchList(m_data.header([](const auto &info) { return info.attention; }))) {
             requestDeleFund();
         } else {
             requestAddOption();
@@ -71,11 +71,11 @@ void StockAndFundsDetail2ViewController::pushCritiques() {
     FullScreenViewController *critiques = createScreen(QStringLiteral("FundCriticleTableViewCellViewController"));
     if (!critiques)
         return;
-    const FundDetailData::Header header = m_data.header();
-    const QString code =
-        FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type) ? header.fundCode : m_data.fundInfo.fundCode;
-    critiques->setPassDic(
-        CritiqueHandOver::make(header.fundId, header.fund_name, code, m_data.fundInfo.fund_money_type));
+    const QString code = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type) ? m_data.moneyFundTypeInfo.fundCode
+                                                                                     : m_data.fundInfo.fundCode;
+    critiques->setPassDic(CritiqueHandOver::make(m_data.header([](const auto &info) { return info.fundId; }),
+                                                 m_data.header([](const auto &info) { return info.fund_name; }), code,
+                                                 m_data.fundInfo.fund_money_type));
     critiques->setPassDelegate(this);
     navigationController()->pushViewController(critiques, true);
     report(QStringLiteral("viewFundCriticism"), true);

@@ -216,11 +216,12 @@ TableRows StockAndFundsDetail2ViewController::rows() {
             phases.append({row == 0 ? 76.0 : 45.0, [this, row, foldRow] { return phaseCell(row, foldRow); }, {}});
         }
     }
-    const FundDetailData::Header header = m_data.header();
+    const QString company = m_data.header([](const auto &info) { return info.ta_name; });
+    const QString managers = m_data.header([](const auto &info) { return info.manager_name; });
     const QList<TableRow> links{
-        {45, [this, name = header.ta_name] { return linkCell(QStringLiteral("基金公司"), name, true, 15); },
+        {45, [this, company] { return linkCell(QStringLiteral("基金公司"), company, true, 15); },
          [this] { openCompany(); }},
-        {45, [this, name = header.manager_name] { return linkCell(QStringLiteral("基金经理"), name, false, 15); },
+        {45, [this, managers] { return linkCell(QStringLiteral("基金经理"), managers, false, 15); },
          [this] { pushSubPage(QStringLiteral("ManagerInfoViewController")); }},
         {45,
          [this, money] {
@@ -242,7 +243,7 @@ int StockAndFundsDetail2ViewController::numberOfRowsInSection(TableView *, int s
 qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
     const QFontMetricsF metrics(tagFont());
     return FundTagLayout::layout(
-               m_data.header().type, ScreenWidth,
+               m_data.header([](const auto &info) { return info.type; }), ScreenWidth,
                [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
                FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
         .height;
@@ -274,7 +275,7 @@ TableViewCell *StockAndFundsDetail2ViewController::trendCell(TableView *tableVie
 TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
     auto *cell = new StockAndFundsDetail2HeaderTableViewCell0_0;
     const QFontMetricsF metrics(tagFont());
-    const QStringList tags = m_data.header().type;
+    const QStringList tags = m_data.header([](const auto &info) { return info.type; });
     const FundTagLayout::Result layout = FundTagLayout::layout(
         tags, ScreenWidth, [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
         FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type));
@@ -391,7 +392,7 @@ void StockAndFundsDetail2ViewController::openCompany() {
     auto *web = new WebViewController;
     web->setReqUrlStr(WebAddress::sitePage(QStringLiteral("fundinfo/company"),
                                            {{QStringLiteral("fCode"), m_data.fundInfo.fundCode}}));
-    web->setTitle(m_data.header().ta_name);
+    web->setTitle(m_data.header([](const auto &info) { return info.ta_name; }));
     navigationController()->pushViewController(web, true);
 }
 

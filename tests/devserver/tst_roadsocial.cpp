@@ -93,7 +93,7 @@ class tst_RoadSocial : public QObject {
             if (auto *user = qobject_cast<AttentionUserViewController *>(screen))
                 return user->account().nickname == name;
             if (auto *fund = qobject_cast<StockAndFundsDetail2ViewController *>(screen))
-                return fund->data().header().fund_name == name;
+                return fund->data().header([](const auto &info) { return info.fund_name; }) == name;
             if (auto *programme = qobject_cast<DepositionPlanViewController *>(screen))
                 return programme->depostionPlanInfo1().programmeName == name;
             return false;

@@ -88,7 +88,7 @@ public:
         StockAndFundsDetail2ViewController *page = open(info);
         const QString path = info.fund_money_type == QLatin1String("1") ? QStringLiteral("fund/GetMoneyFundInfo")
                                                                         : QStringLiteral("fund/getFundInfo");
-        if (!waitUntil([&] { return !page->data().header().fund_name.isEmpty(); }))
+        if (!waitUntil([&] { return !page->data().header([](const auto &info) { return info.fund_name; }).isEmpty(); }))
             QTest::qFail(qPrintable(QStringLiteral("no header reply for %1 on %2").arg(info.fundCode, path)), __FILE__,
                          __LINE__);
         return page;

@@ -52,10 +52,9 @@ void TestFundDetailData::ordinaryHeaderFromTheWorld() {
     FundDetailData data(fund("960004", "0"));
     data.applyFundInfo(worldResult("/fund/getFundInfo", {{"fCode", "960004"}}));
 
-    const FundDetailData::Header header = data.header();
-    QCOMPARE(header.fund_name, QString("澄岚新兴动力股票"));
-    QCOMPARE(header.fundCode, QString("960004"));
-    QCOMPARE(header.type, QStringList({"股票型", "高风险", "新兴产业", "可定投"}));
+    QCOMPARE(data.header([](const auto &info) { return info.fund_name; }), QString("澄岚新兴动力股票"));
+    QCOMPARE(data.header([](const auto &info) { return info.type; }),
+             QStringList({"股票型", "高风险", "新兴产业", "可定投"}));
     // The year's four quarters.
     QCOMPARE(data.fundCowInfoArray.size(), 4);
     QVERIFY(QStringList({"-1", "0", "1"}).contains(data.fundCowInfoArray.first().feature));
@@ -73,9 +72,8 @@ void TestFundDetailData::moneyHeaderFromTheWorld() {
     FundDetailData data(fund("960001", "1"));
     data.applyMoneyFundInfo(worldResult("/fund/GetMoneyFundInfo", {{"fCode", "960001"}}));
 
-    const FundDetailData::Header header = data.header();
-    QCOMPARE(header.fund_name, QString("澄岚添益货币A"));
-    QCOMPARE(header.fundCode, QString("960001"));
+    QCOMPARE(data.header([](const auto &info) { return info.fund_name; }), QString("澄岚添益货币A"));
+    QCOMPARE(data.moneyFundTypeInfo.fundCode, QString("960001"));
     QCOMPARE(data.sevenRateInfo.YIELD7DAY, QString("1.6520"));
     QVERIFY(data.hasPeriod(0));
     QVERIFY(data.periods[0].profits.isEmpty());
@@ -110,9 +108,9 @@ void TestFundDetailData::periodReplyForAnotherPeriodChangesNothing() {
 void TestFundDetailData::headerWithoutTagsOrPhases() {
     FundDetailData data(fund("960004", "0"));
     data.applyFundInfo({{"fundTypeInfo", QJsonObject{{"fund_name", "澄岚新兴动力股票"}}}});
-    QVERIFY(data.header().type.isEmpty());
+    QVERIFY(data.header([](const auto &info) { return info.type; }).isEmpty());
     QVERIFY(data.fundCowInfoArray.isEmpty());
-    QCOMPARE(data.header().fund_status, QString(""));
+    QCOMPARE(data.header([](const auto &info) { return info.fund_status; }), QString(""));
     QVERIFY(!data.hasPeriod(0));
 }
 

@@ -602,7 +602,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
         openWithHeldHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
     // While the header is out: the rows with empty figures, the spinner above the page, no buying.
     WAIT_VERIFY(!page->tableView()->visibleCells().isEmpty());
-    QVERIFY(page->data().header().fund_name.isEmpty());
+    QVERIFY(page->data().header([](const auto &info) { return info.fund_name; }).isEmpty());
     QVERIFY(page->HUD()->isShowing());
     QWidget *topmost = nullptr;
     for (QObject *layer : m_fixture->nav->children()) {
@@ -617,7 +617,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     renderToPng(m_fixture->window.get(), "fundpage-first-load");
 
     m_proxy->release();
-    WAIT_VERIFY(!page->data().header().fund_name.isEmpty());
+    WAIT_VERIFY(!page->data().header([](const auto &info) { return info.fund_name; }).isEmpty());
     QVERIFY(!page->HUD()->isShowing());
     QVERIFY(page->buyButton()->isEnabled());
 }

@@ -323,12 +323,12 @@ void Index3ViewController::foucusImageFrame(GlimmerdeckFrame *, const Glimmerdec
     if (index >= m_bannerArray.size())
         return;
     const IndexBanner &banner = m_bannerArray.at(index);
-    switch (banner.type.toInt()) {
-    case 1:
+    switch (ReplyCodes::as<ReplyCodes::BannerTarget>(banner.type)) {
+    case ReplyCodes::BannerTarget::Fund:
         FundPageOpener::open(navigationController(), banner.code, banner.fund_name, banner.fund_money_type,
                              banner.changeDate);
         break;
-    case 2: {
+    case ReplyCodes::BannerTarget::Programme: {
         FullScreenViewController *page = createScreen(QStringLiteral("DepositionPlanViewController"));
         if (page)
             page->setPassDic(
@@ -336,14 +336,14 @@ void Index3ViewController::foucusImageFrame(GlimmerdeckFrame *, const Glimmerdec
         push(page);
         break;
     }
-    case 3: {
+    case ReplyCodes::BannerTarget::Article: {
         auto *web = new WebViewController;
         web->setBuilder(QStringLiteral("shouldLogin"));
         web->setPassDic({{QStringLiteral("article_id"), banner.code}});
         push(web);
         break;
     }
-    case 4: {
+    case ReplyCodes::BannerTarget::WebPage: {
         // A server-given address opens only over TLS or on the app's own site.
         const QUrl address(banner.h5_url);
         const QString basePath = QUrl(config()->webBasePath()).path();

@@ -4,6 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/session/RiskLevel.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
@@ -30,14 +31,17 @@ QString rate(const QString &value) {
 } // namespace
 
 QString RecommCaseViewController::levelName(const QString &riskLevel) {
-    switch (riskLevel.toInt()) {
-    case 1:
+    switch (RiskLevel::of(riskLevel)) {
+    case RiskLevel::Conservative:
         return QStringLiteral("保守型");
-    case 2:
+    case RiskLevel::Steady:
         return QStringLiteral("稳健型");
-    default:
-        return QStringLiteral("进取型");
+    case RiskLevel::None:
+    case RiskLevel::Aggressive:
+    case RiskLevel::Beyond:
+        break;
     }
+    return QStringLiteral("进取型");
 }
 
 QString RecommCaseViewController::riskLevel() const {

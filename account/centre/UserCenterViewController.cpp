@@ -16,6 +16,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/BuyGate.h"
 #include "core/session/MobileSession.h"
+#include "core/session/RiskLevel.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
@@ -173,7 +174,7 @@ void UserCenterViewController::storeUserInfo(const QJsonObject &result) {
         header->nameLable()->setText(user->nick.isEmpty() ? user->phone : user->nick);
         header->amountLabel()->setText(Utils::toFormatPriceString(user->assets));
     }
-    m_isRiskTest = text("risk_level").toInt() > 0;
+    m_isRiskTest = RiskLevel::isTested(text("risk_level"));
 }
 
 QList<QList<UserCenterViewController::Menu>> UserCenterViewController::sections() const {

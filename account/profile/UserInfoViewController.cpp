@@ -17,6 +17,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/BuyGate.h"
 #include "core/session/MobileSession.h"
+#include "core/session/RiskLevel.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -333,7 +334,7 @@ TableViewCell *UserInfoViewController::cellForRow(TableView *, const IndexPath &
         auto *cell = new UserCenterTwoStyleCell;
         cell->setDisclosure(true);
         cell->TitleLabel()->setText(QStringLiteral("风险评测"));
-        cell->TipLabel()->setText(user->risk_level.toInt() > 0 ? QString() : QStringLiteral("未进行风险评测"));
+        cell->TipLabel()->setText(RiskLevel::isTested(user->risk_level) ? QString() : QStringLiteral("未进行风险评测"));
         return cell;
     }
     if (section == 3)
@@ -387,7 +388,7 @@ void UserInfoViewController::openRealName() {
 
 void UserInfoViewController::openRisk() {
     const User *user = User::shareInstance();
-    if (user->risk_level.toInt() >= 1) {
+    if (RiskLevel::isTested(user->risk_level)) {
         commitRisk();
     } else if (!BuyGate::isRealNameAuthenticated(user)) {
         showAlert(QStringLiteral("请您先实名认证再进行测评"));

@@ -1,14 +1,18 @@
 #include "account/risk/RiskResultModel.h"
 
+#include "core/session/RiskLevel.h"
+
 QString RiskResultModel::levelName() const {
-    switch (riskLevel.toInt()) {
-    case 1:
+    switch (RiskLevel::of(riskLevel)) {
+    case RiskLevel::Conservative:
         return QStringLiteral("保守型投资者");
-    case 2:
+    case RiskLevel::Steady:
         return QStringLiteral("稳健性投资者");
-    case 3:
+    case RiskLevel::Aggressive:
         return QStringLiteral("进取型投资者");
-    default:
-        return QString();
+    case RiskLevel::None:
+    case RiskLevel::Beyond:
+        break;
     }
+    return QString();
 }

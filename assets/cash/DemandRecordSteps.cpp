@@ -1,5 +1,6 @@
 #include "assets/cash/DemandRecordSteps.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 
 namespace DemandRecordSteps {
@@ -28,8 +29,8 @@ QString mark(const QString &name, bool reached) {
 
 QList<Step> steps(const AmountRecordInfo &record) {
     const int n = record.newhere.toInt();
-    switch (record.amount_type.toInt()) {
-    case 1: {
+    switch (ReplyCodes::as<ReplyCodes::CashRecordKind>(record.amount_type)) {
+    case ReplyCodes::CashRecordKind::PaidOut: {
         Step out;
         out.title = QStringLiteral("转出");
         out.time = QStringLiteral("实际到账 %1").arg(date(record.t1, QStringLiteral("MM-dd HH:mm")));
@@ -37,7 +38,7 @@ QList<Step> steps(const AmountRecordInfo &record) {
         out.reached = true;
         return {out};
     }
-    case 5: {
+    case ReplyCodes::CashRecordKind::Withdrawing: {
         Step request;
         request.bankCell = true;
         request.title = QStringLiteral("提交转出申请");
@@ -56,8 +57,8 @@ QList<Step> steps(const AmountRecordInfo &record) {
         arrival.upperTop = -1;
         return {request, arrival};
     }
-    case 2:
-    case 4: {
+    case ReplyCodes::CashRecordKind::ToppedUp:
+    case ReplyCodes::CashRecordKind::PaidIn: {
         Step in;
         in.title = QStringLiteral("%1 转入").arg(date(record.create_date, QStringLiteral("MM-dd")));
         in.titleTop = 14;

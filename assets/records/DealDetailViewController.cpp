@@ -6,6 +6,7 @@
 #include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -76,14 +77,15 @@ QWidget *DealDetailViewController::viewForFooter(TableView *, int) {
 TableViewCell *DealDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
     auto *cell = new DealDetailStyleOneCell;
     const DealItemModel deal = dataArray().value(indexPath.row).value<DealItemModel>();
-    const int type = deal.amountType.trimmed().toInt();
+    const ReplyCodes::OrderSide side = ReplyCodes::as<ReplyCodes::OrderSide>(deal.amountType);
     cell->timeLabel()->setText(deal.createDate);
     const QString amount = Utils::toFormatPriceString(deal.amount);
-    cell->amountLabel()->setText(type == 2 ? QStringLiteral("%1份").arg(amount) : QStringLiteral("%1元").arg(amount));
+    cell->amountLabel()->setText(side == ReplyCodes::OrderSide::Sale ? QStringLiteral("%1份").arg(amount)
+                                                                     : QStringLiteral("%1元").arg(amount));
     // The order's kind, in its picture and in words.
-    if (type == 1)
+    if (side == ReplyCodes::OrderSide::Buy)
         cell->setStateIconName(QStringLiteral("交易记录-买入"), QStringLiteral("买入"));
-    else if (type == 2)
+    else if (side == ReplyCodes::OrderSide::Sale)
         cell->setStateIconName(QStringLiteral("交易记录-卖出"), QStringLiteral("卖出"));
     cell->programNameLabel()->setText(deal.fundName);
     DealState::apply(deal.isFinish, cell->stateLabel());
@@ -94,16 +96,16 @@ void DealDetailViewController::didSelectRow(TableView *, const IndexPath &indexP
     if (indexPath.row < 0 || indexPath.row >= dataArray().size())
         return;
     const DealItemModel deal = dataArray().at(indexPath.row).value<DealItemModel>();
-    const int type = deal.amountType.trimmed().toInt();
+    const ReplyCodes::OrderSide side = ReplyCodes::as<ReplyCodes::OrderSide>(deal.amountType);
     NavigationController *nav = navigationController();
-    if ((type != 1 && type != 2) || !nav)
+    if ((side != ReplyCodes::OrderSide::Buy && side != ReplyCodes::OrderSide::Sale) || !nav)
         return;
     const bool programme = deal.programmeId.trimmed().toInt() != 0;
     ViewController *page = ScreenRegistry::shared()->create(programme ? QStringLiteral("DealRecordViewController")
                                                                       : QStringLiteral("PurchaseRecordViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page)) {
         if (programme)
-            full->setBuilder(type == 1 ? QStringLiteral("buy") : QStringLiteral("sale"));
+            full->setBuilder(side == ReplyCodes::OrderSide::Buy ? QStringLiteral("buy") : QStringLiteral("sale"));
         full->setPassValue(QVariant::fromValue(deal));
     }
     nav->pushViewController(page, true);

@@ -1,6 +1,7 @@
 #include "assets/simulated/HoldShareModifyTableViewCell.h"
 
 #include "assets/simulated/SimulateModels.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
@@ -57,11 +58,11 @@ void HoldShareModifyTableViewCell::setIcon(const QString &name, const QString &w
 
 void HoldShareModifyTableViewCell::setChange(const HoldShareModifyInfo &change) {
     QString amount = Utils::toFormatPriceString(change.amount);
-    const int type = change.amount_type.toInt();
-    if (type == 1) {
+    const ReplyCodes::OrderSide side = ReplyCodes::as<ReplyCodes::OrderSide>(change.amount_type);
+    if (side == ReplyCodes::OrderSide::Buy) {
         amount += QStringLiteral("元");
         setIcon(BuyIcon, QStringLiteral("买入"));
-    } else if (type == 2) {
+    } else if (side == ReplyCodes::OrderSide::Sale) {
         amount += QStringLiteral("份");
         setIcon(SaleIcon, QStringLiteral("卖出"));
     }

@@ -5,6 +5,7 @@
 #include "core/api/SimulationApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
 #include "core/screens/TradeScreenOpener.h"
@@ -76,18 +77,19 @@ void HoldShareModifyViewController::didClickInView(Button *, QWidget *, const In
 
 void HoldShareModifyViewController::follow(const HoldShareModifyInfo &change) {
     // Only a buy or a sale can be followed.
-    const int type = change.amount_type.toInt();
+    const ReplyCodes::OrderSide side = ReplyCodes::as<ReplyCodes::OrderSide>(change.amount_type);
     NavigationController *nav = navigationController();
-    if (!nav || (type != 1 && type != 2))
+    if (!nav || (side != ReplyCodes::OrderSide::Buy && side != ReplyCodes::OrderSide::Sale))
         return;
-    TradeScreenOpener::open(nav, type == 1 ? TradeScreenOpener::Buy : TradeScreenOpener::Sale,
+    const bool buy = side == ReplyCodes::OrderSide::Buy;
+    TradeScreenOpener::open(nav, buy ? TradeScreenOpener::Buy : TradeScreenOpener::Sale,
                             {.code = change.fund_code,
                              .name = change.fund_name,
                              .fundMoneyType = change.fund_money_type,
                              .step = int(nav->viewControllers().indexOf(this)),
                              .amount = change.amount});
-    OrvexStatistician::event(type == 1 ? QStringLiteral("fellowInvestInAlterShareHoldBuy")
-                                       : QStringLiteral("fellowInvestInAlterShareHoldSale"),
+    OrvexStatistician::event(buy ? QStringLiteral("fellowInvestInAlterShareHoldBuy")
+                                 : QStringLiteral("fellowInvestInAlterShareHoldSale"),
                              {{QStringLiteral("userID"), User::shareInstance()->userId}});
 }
 

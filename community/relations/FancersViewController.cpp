@@ -7,6 +7,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -78,14 +79,14 @@ void FancersViewController::follow(int index) {
     if (info.user_id.isEmpty() || m_following.contains(info.user_id) || !CommunitySession::requireSignIn(this))
         return;
     m_following.insert(info.user_id);
-    NetTask *task = constructNetTask(CommunityApi::follow(info.user_id, !RelationCode::isFollowed(info.is_follow)));
+    NetTask *task = constructNetTask(CommunityApi::follow(info.user_id, !ReplyCodes::isFollowed(info.is_follow)));
     task->backs.insert(QStringLiteral("findex"), QString::number(index));
     task->backs.insert(QStringLiteral("fuserId"), info.user_id);
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
-    OrvexStatistician::event(RelationCode::isFollowed(info.is_follow) ? QStringLiteral("unFocusedOnIntelegent")
-                                                                      : QStringLiteral("focusedOnIntelegent"),
+    OrvexStatistician::event(ReplyCodes::isFollowed(info.is_follow) ? QStringLiteral("unFocusedOnIntelegent")
+                                                                    : QStringLiteral("focusedOnIntelegent"),
                              {{QStringLiteral("from"), QStringLiteral("fancersView")},
                               {QStringLiteral("userID"), User::shareInstance()->userId}});
     if (myTableView())

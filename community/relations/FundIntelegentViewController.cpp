@@ -7,6 +7,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -59,7 +60,7 @@ void FundIntelegentViewController::follow(const FundIntelegent &expert) {
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(CommunityApi::follow(expert.user_id, !RelationCode::isFollowed(expert.is_follow))));
+        constructNetTask(CommunityApi::follow(expert.user_id, !ReplyCodes::isFollowed(expert.is_follow))));
     myTableView()->reloadData();
 }
 

@@ -6,6 +6,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
 #include "core/screens/SectionView.h"
@@ -333,7 +334,7 @@ bool AttentionUserViewController::requireSignIn() {
 void AttentionUserViewController::attentionAction() {
     if (!requireSignIn())
         return;
-    const bool follow = m_account.is_follow.toInt() <= 1;
+    const bool follow = !ReplyCodes::isFollowed(m_account.is_follow);
     const NetRequest request = CommunityApi::follow(userId(), follow);
     if (!startOnce(request.path, userId()))
         return;

@@ -37,6 +37,22 @@ enum class SaleStatus : int { Redeeming = 4, Redeemed = 5 };
 // What a post is ("type"): a trade its author shares, or a text with pictures.
 enum class PostType : int { Trade = 3, Pictures = 16 };
 
+// The viewer's relation to another user ("is_follow" in lists, "relation" in a follow's reply): 0 and 1 not followed
+// (drawn "+关注" and "√关注"), 2 followed, 3 each following the other.
+enum class Relation : int { Unfollowed = 0, UnfollowedTicked = 1, Followed = 2, Mutual = 3 };
+
+// Whether the viewer follows the user: any relation from Followed on.
+inline bool isFollowed(const QString &relation) {
+    return as<Relation>(relation) >= Relation::Followed;
+}
+
+// What a home banner opens ("type").
+enum class BannerTarget : int { Fund = 1, Programme = 2, Article = 3, WebPage = 4 };
+
+// What a cash account's record says its money did ("amount_type"): left the account, came in by a top-up, earned,
+// came back in (a refund or a sale's money), or left on a withdraw still on its way to the card.
+enum class CashRecordKind : int { PaidOut = 1, ToppedUp = 2, Income = 3, PaidIn = 4, Withdrawing = 5 };
+
 // A user's sex as a profile gives it ("sex").
 enum class Sex : int { Male = 1, Female = 2 };
 

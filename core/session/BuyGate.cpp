@@ -1,6 +1,7 @@
 #include "core/session/BuyGate.h"
 
 #include "core/session/MobileSession.h"
+#include "core/session/RiskLevel.h"
 #include "core/session/User.h"
 
 BuyGate::Gate BuyGate::check(const MobileSession *session) {
@@ -13,7 +14,7 @@ BuyGate::Gate BuyGate::check(bool isLogin, const QString &idCard, const QString 
         return SignIn;
     if (!isRealNameAuthenticated(idCard))
         return RealName;
-    if (!hasRiskLevel(riskLevel))
+    if (!RiskLevel::isTested(riskLevel))
         return RiskTest;
     return Passed;
 }
@@ -24,12 +25,6 @@ bool BuyGate::isRealNameAuthenticated(const User *user) {
 
 bool BuyGate::isRealNameAuthenticated(const QString &idCard) {
     return idCard.trimmed().size() >= 2;
-}
-
-bool BuyGate::hasRiskLevel(const QString &riskLevel) {
-    bool ok = false;
-    const double level = riskLevel.toDouble(&ok);
-    return ok && level >= 1;
 }
 
 QString BuyGate::alertMessage(Gate gate) {

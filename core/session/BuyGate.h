@@ -22,7 +22,4 @@ public:
     // What the alert of a stopping gate says, and its button that opens the gate's screen.
     static QString alertMessage(Gate gate);
     static QString alertButton(Gate gate);
-
-    // A risk level counts only when it is a number of at least 1; empty or unreadable text is no level.
-    static bool hasRiskLevel(const QString &riskLevel);
 };

@@ -345,7 +345,7 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
             sendWatch(comb.programme_id, OptionalApi::Item::Programme, ReplyCodes::isSet(comb.isAdd));
         } else {
             const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
-            const bool follow = user.is_follow.toInt() < 2;
+            const bool follow = !ReplyCodes::isFollowed(user.is_follow);
             sendChange(CommunityApi::follow(user.user_id, follow),
                        follow ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
             reportEvent(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"));

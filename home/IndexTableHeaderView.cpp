@@ -4,13 +4,11 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/WhiteSurface.h"
 
 IndexTableHeaderView::IndexTableHeaderView(QWidget *parent)
     : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    WhiteSurface::apply(this);
     notiHintImageView = new ImageView(this);
     notiHintImageView->setAutoFillBackground(true);
     QPalette palette = notiHintImageView->palette();

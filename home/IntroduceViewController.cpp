@@ -43,14 +43,6 @@ int screenHeight() {
 
 } // namespace
 
-IntroduceViewController::IntroduceViewController() {
-    // Opaque, so the screens it covers are not painted beneath it.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-}
-
 IntroduceViewController *IntroduceViewController::sharedGuide() {
     if (!guide)
         guide = new IntroduceViewController;

@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    IntroduceViewController();
+    IntroduceViewController() = default;
 
     void pressEnterButton();
     // Turns a page for Left or Right; false for any other key.

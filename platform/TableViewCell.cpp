@@ -1,6 +1,7 @@
 #include "platform/TableViewCell.h"
 
 #include "platform/TableView.h"
+#include "platform/WhiteSurface.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,10 +9,7 @@
 TableViewCell::TableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : QWidget(parent)
     , m_reuseIdentifier(reuseIdentifier) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    WhiteSurface::apply(this);
 }
 
 void TableViewCell::setSeparatorVisible(bool visible) {

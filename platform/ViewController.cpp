@@ -7,6 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/TabBarController.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,7 @@ constexpr int PresentDuration = 300;
 ViewController::ViewController(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    WhiteSurface::apply(this);
 }
 
 ViewController::~ViewController() = default;

@@ -6,6 +6,7 @@
 #include "platform/FocusRing.h"
 #include "platform/KeyFocus.h"
 #include "platform/ViewController.h"
+#include "platform/WhiteSurface.h"
 
 #include <QApplication>
 
@@ -16,10 +17,7 @@ QPointer<Window> key;
 Window::Window(QWidget *parent)
     : QWidget(parent) {
     setFixedSize(Width, Height);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    WhiteSurface::apply(this);
     DesktopKeys::install();
     KeyFocus::install();
     Accessibility::install();

@@ -28,6 +28,7 @@
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/PagingScrollView.h"
+#include "platform/WhiteSurface.h"
 #include "programmes/DepositionPlanCells.h"
 #include "programmes/DepositionPlanFooterView.h"
 
@@ -99,13 +100,11 @@ void DepositionPlanViewController::viewDidLoad() {
 // when the page first shows.
 void DepositionPlanViewController::buildBottomBar() {
     auto *bar = new QWidget(this);
-    bar->setAutoFillBackground(true);
-    QPalette colours = bar->palette();
-    colours.setColor(QPalette::Window, QColor(0xffffff));
-    bar->setPalette(colours);
+    WhiteSurface::apply(bar);
     bar->setGeometry(0, 0, ScreenWidth, BottomBarHeight);
     auto *border = new QWidget(bar);
     border->setAutoFillBackground(true);
+    QPalette colours = border->palette();
     colours.setColor(QPalette::Window, QColor(0xdedede));
     border->setPalette(colours);
     border->setGeometry(0, 0, ScreenWidth, 1);

@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 
 #include <QLabel>
 
@@ -25,10 +26,7 @@ HotPointDetailHeaderTableViewCell::HotPointDetailHeaderTableViewCell(QWidget *pa
     , m_praiseCaption(label(this, QStringLiteral("赞"), QStringLiteral("333333")))
     , m_praiseNumLB(label(this, QString(), QStringLiteral("53a3ed")))
     , m_lineImageView(new ImageView(this)) {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    WhiteSurface::apply(this);
     m_lineImageView->setImage(Image::named(QStringLiteral("评论线"), QSize(60, 6)));
 }
 

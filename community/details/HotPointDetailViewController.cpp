@@ -29,6 +29,7 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/WhiteSurface.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,10 +81,7 @@ void HotPointDetailViewController::viewDidLoad() {
 
 void HotPointDetailViewController::buildBottomBar() {
     m_bottomBar = new QWidget(this);
-    m_bottomBar->setAutoFillBackground(true);
-    QPalette palette = m_bottomBar->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_bottomBar->setPalette(palette);
+    WhiteSurface::apply(m_bottomBar);
     m_barLine = new SepratorLineHorizontal(m_bottomBar);
     const auto item = [this](int index, const QString &icon, const QString &text, ImageView **iconView,
                              GrayLabel **label) {

@@ -2,15 +2,13 @@
 
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 
 AlertContentView::AlertContentView(const QRect &frame, const QVariantList &messageArray, QWidget *parent)
     : QWidget(parent)
     , m_messageArray(messageArray) {
     setGeometry(frame);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    WhiteSurface::apply(this);
     const int column = frame.width() / 2 - 10;
     int y = 0;
     for (const QVariant &entry : messageArray) {

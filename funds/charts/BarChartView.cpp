@@ -6,6 +6,7 @@
 #include "funds/charts/ChartSummary.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -24,10 +25,7 @@ BarChartView::BarChartView(const QRect &frame, QWidget *parent)
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("资产配置"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    WhiteSurface::apply(this);
 }
 
 void BarChartView::setDataArray(const QList<FundAssetInfo> &items) {

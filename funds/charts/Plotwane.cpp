@@ -5,6 +5,7 @@
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/ChartSummary.h"
 #include "platform/Accessibility.h"
+#include "platform/WhiteSurface.h"
 
 #include <QPainter>
 #include <QtNumeric>
@@ -18,10 +19,7 @@ Plotwane::Plotwane(const QRect &frame, QWidget *parent)
     setAccessibleDescription(ChartSummary::none());
     m_content.size = frame.size();
     m_content.color = Utils::getHexColor(QStringLiteral("4a91d3"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    WhiteSurface::apply(this);
 }
 
 void Plotwane::setAxisColor(const QColor &color) {

@@ -26,6 +26,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/WebView.h"
+#include "platform/WhiteSurface.h"
 
 #include <QLabel>
 
@@ -118,14 +119,12 @@ void StockAndFundsDetail2ViewController::buildBottomBar() {
     m_originRateLB = originRate;
 
     auto *bar = new QWidget(this);
-    bar->setAutoFillBackground(true);
-    QPalette barColours = bar->palette();
-    barColours.setColor(QPalette::Window, QColor(0xffffff));
-    bar->setPalette(barColours);
+    WhiteSurface::apply(bar);
     m_barBorder = new QWidget(bar);
     m_barBorder->setAutoFillBackground(true);
-    barColours.setColor(QPalette::Window, QColor(0xdedede));
-    m_barBorder->setPalette(barColours);
+    QPalette borderColours = m_barBorder->palette();
+    borderColours.setColor(QPalette::Window, QColor(0xdedede));
+    m_barBorder->setPalette(borderColours);
     m_critiqueButton = new Button(QStringLiteral("评论"), bar);
     m_critiqueButton->setTag(0);
     m_critiqueButton->setFont(Fonts::system(14));

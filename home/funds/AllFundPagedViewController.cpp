@@ -17,6 +17,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/ViewOwner.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 #include <QHBoxLayout>
@@ -77,10 +78,7 @@ void AllFundPagedViewController::viewDidLoad() {
     m_segmentedControl->setSelectionIndicatorLocation(Ribbonel::LocationDown);
     m_segmentedControl->setSegmentWidthStyle(Ribbonel::WidthStyleDynamic);
     m_segmentedControl->setShowVerticalDivider(true);
-    m_segmentedControl->setAutoFillBackground(true);
-    QPalette white = m_segmentedControl->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_segmentedControl->setPalette(white);
+    WhiteSurface::apply(m_segmentedControl);
     connect(m_segmentedControl, &Ribbonel::valueChanged, this,
             &AllFundPagedViewController::segmentedControlChangedValue);
 

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 
 FundSelectTableViewCell::FundSelectTableViewCell(QWidget *parent)
     : TableViewCell(QString(), parent)
@@ -40,10 +41,7 @@ FundSelectHeaderl2::FundSelectHeaderl2(QWidget *parent)
     : BaseTableHeaderView(parent)
     , m_titleLB(new Label(this))
     , m_sepratorLine(new SepratorLineHorizontal(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    WhiteSurface::apply(this);
     m_titleLB->setFont(Fonts::system(15));
     m_titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     auto *button = new Button(this);

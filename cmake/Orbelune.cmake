@@ -31,10 +31,11 @@ function(orbelune_library name)
     orbelune_moc(${name} ${sources})
 endfunction()
 
-# orbelune_moc(name sources...): moc for the headers among sources, each on its own and without the include path,
-# compiled together in one unit. Our headers need no macro of another header resolved, and with the include path
-# moc read all of Qt's headers again for each of our classes, which cost more than compiling them. Every header has
-# a moc step (one with no class of Qt's writes an empty file, without a note), so a class made a QObject needs no new
+# orbelune_moc(name sources...): moc for the headers among sources, each on its own, compiled together in one unit.
+# moc's include path is our own folder alone, so a macro one of our headers defines for another is expanded, while
+# Qt's headers, which moc would read again for each of our classes at more than the cost of compiling them, stay
+# out of its reach; a header's moc step is run again when a header of ours it reads changes. Every header has a moc
+# step (one with no class of Qt's writes an empty file, without a note), so a class made a QObject needs no new
 # configure.
 function(orbelune_moc name)
     set(headers ${ARGN})
@@ -46,8 +47,10 @@ function(orbelune_moc name)
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${header})
         string(MAKE_C_IDENTIFIER ${relative} stem)
         set(moc ${moc_folder}/moc_${stem}.cpp)
-        add_custom_command(OUTPUT ${moc} COMMAND Qt6::moc --no-notes ${header} -o ${moc}
-                           DEPENDS ${header} Qt6::moc VERBATIM)
+        add_custom_command(OUTPUT ${moc}
+                           COMMAND Qt6::moc --no-notes -I${PROJECT_SOURCE_DIR} --output-dep-file
+                                   --dep-file-path ${moc}.d ${header} -o ${moc}
+                           DEPENDS ${header} Qt6::moc DEPFILE ${moc}.d VERBATIM)
         list(APPEND mocs ${moc})
         string(APPEND includes "#include \"moc_${stem}.cpp\"\n")
     endforeach()

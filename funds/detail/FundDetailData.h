@@ -32,7 +32,7 @@ public:
     // A bond fund's trend charts draw two lines, not three.
     bool isBondFund() const { return fundInfo.fund_type == FundApi::wire(FundApi::FundType::Bond); }
 
-    // A fact of the header, read by its name from the model of the fund's kind, which both name alike:
+    // A fact both headers carry (ORBELUNE_FUND_HEADER_FACTS), read by its name from the model of the fund's kind:
     // header([](const auto &info) { return info.ta_name; }). No copy stands between the reply and the page.
     template <class Read> auto header(Read read) const {
         return FundMoneyType::isMoneyFund(fundInfo.fund_money_type) ? read(moneyFundTypeInfo) : read(fundTypeInfo);

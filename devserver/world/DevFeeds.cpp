@@ -39,15 +39,19 @@ constexpr SqlPiece Shown =
     "WHERE relays.relayed = feeds.fid AND NOT relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item "
     "= feeds.fid AND user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures "
     "WHERE fid = feeds.fid ORDER BY seq)) AS picture_files";
-// The posts that match a condition, newest first: every one, or a page of them, which picks its posts first so the
-// counts are read for its rows alone, not for every post that matches.
-constexpr SqlPiece WholeList =
-    "SELECT %1 FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND (%2) ORDER BY "
-    "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?";
+// The posts a listing picks, newest first: every one, or a page of them, which picks its posts first so the counts
+// are read for its rows alone, not for every post that matches.
+constexpr SqlPiece WholeList = "SELECT %1 FROM %2 WHERE NOT feeds.deleted AND (%3) ORDER BY %4 LIMIT ? OFFSET ?";
 constexpr SqlPiece PageFirst =
-    "SELECT %1 FROM (SELECT feeds.fid FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT feeds.deleted AND "
-    "(%2) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?) AS page JOIN feeds USING "
-    "(fid) JOIN users ON users.id = feeds.user_id ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC";
+    "SELECT %1 FROM (SELECT feeds.fid FROM %2 WHERE NOT feeds.deleted AND (%3) ORDER BY %4 LIMIT ? OFFSET ?) AS page "
+    "JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id ORDER BY feeds.created DESC, CAST(feeds.fid AS "
+    "INTEGER) DESC";
+constexpr SqlPiece Posts = "feeds JOIN users ON users.id = feeds.user_id";
+constexpr SqlPiece Newest = "feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC";
+// A fund's posts are read in the order of the fund's own rows, so that a page of them costs what the page holds
+// however many the fund has.
+constexpr SqlPiece FundsPosts = "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id";
+constexpr SqlPiece FundsNewest = "feed_funds.created DESC, CAST(feed_funds.fid AS INTEGER) DESC";
 
 const QRegularExpression &markerPattern() {
     static const QRegularExpression marker(QStringLiteral("<image(\\d+)>"));
@@ -120,32 +124,32 @@ QString DevFeeds::authorOf(const QString &fid) const {
 }
 
 QList<DevFeeds::Post> DevFeeds::timeline(const QString &viewer, Span span) const {
-    return shown("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)",
-                 {viewer, viewer}, viewer, span);
+    return shown(
+        {Posts, "feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)", Newest},
+        {viewer, viewer}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span,
                                          bool titledOnly) const {
-    return shown(titledOnly ? SqlPiece("feeds.user_id = ? AND feeds.title <> ''") : SqlPiece("feeds.user_id = ?"),
+    return shown(titledOnly ? Listing{Posts, "feeds.user_id = ? AND feeds.title <> ''", Newest}
+                            : Listing{Posts, "feeds.user_id = ?", Newest},
                  {author}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
-    return shown("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)", {fundCode}, viewer, span);
+    return shown({FundsPosts, "feed_funds.code = ?", FundsNewest}, {fundCode}, viewer, span);
 }
 
 int DevFeeds::countAbout(const QString &fundCode) const {
-    return m_world
-        .text(QStringLiteral("SELECT count(*) FROM feed_funds JOIN feeds USING (fid) WHERE code = ? AND NOT deleted"),
-              {fundCode})
-        .toInt();
+    return m_world.text(QStringLiteral("SELECT posts FROM fund_post_counts WHERE code = ?"), {fundCode}).toInt();
 }
 
 QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QString &fundCode, int count) {
     const QList<QJsonObject> rows =
         world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
                                   "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
-                                  "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT ?"),
+                                  "feed_funds.code = ? AND NOT feeds.deleted ORDER BY feed_funds.created DESC, "
+                                  "CAST(feed_funds.fid AS INTEGER) DESC LIMIT ?"),
                    {fundCode, count});
     QList<Brief> posts;
     posts.reserve(rows.size());
@@ -156,11 +160,11 @@ QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QStrin
 }
 
 QList<DevFeeds::Post> DevFeeds::latest(int count, const QString &viewer) const {
-    return shown("1", {}, viewer, {0, count});
+    return shown({Posts, "1", Newest}, {}, viewer, {0, count});
 }
 
 std::optional<DevFeeds::Post> DevFeeds::detail(const QString &fid, const QString &viewer) const {
-    const QList<Post> found = shown("feeds.fid = ?", {fid}, viewer, {});
+    const QList<Post> found = shown({Posts, "feeds.fid = ?", Newest}, {fid}, viewer, {});
     return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
@@ -200,12 +204,12 @@ bool DevFeeds::praised(const QString &viewer, const QString &id) const {
            !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
 }
 
-QList<DevFeeds::Post> DevFeeds::shown(SqlPiece where, const QVariantList &values, const QString &viewer, Span span,
-                                      int depth) const {
+QList<DevFeeds::Post> DevFeeds::shown(const Listing &listing, const QVariantList &values, const QString &viewer,
+                                      Span span, int depth) const {
     QList<Post> list;
-    const QList<QJsonObject> rows =
-        m_world.rows(SqlPiece::format(span.count < 0 ? WholeList : PageFirst, {Shown, where}),
-                     QVariantList{viewer} + values + QVariantList{span.count, span.skip});
+    const QList<QJsonObject> rows = m_world.rows(
+        SqlPiece::format(span.count < 0 ? WholeList : PageFirst, {Shown, listing.from, listing.where, listing.order}),
+        QVariantList{viewer} + values + QVariantList{span.count, span.skip});
     list.reserve(rows.size());
     for (const QJsonObject &row : rows) {
         Post post{field(row, "fid"),
@@ -228,7 +232,8 @@ QList<DevFeeds::Post> DevFeeds::shown(SqlPiece where, const QVariantList &values
         for (const QString &file : field(row, "picture_files").split(u' ', Qt::SkipEmptyParts))
             post.pictures.append(PictureFolder + file);
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
-            const QList<Post> quoted = shown("feeds.fid = ?", {field(row, "relayed")}, viewer, {}, depth + 1);
+            const QList<Post> quoted =
+                shown({Posts, "feeds.fid = ?", Newest}, {field(row, "relayed")}, viewer, {}, depth + 1);
             if (!quoted.isEmpty())
                 post.quoted = std::make_shared<const Post>(quoted.first());
         }

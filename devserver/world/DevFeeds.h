@@ -114,8 +114,14 @@ public:
     bool praised(const QString &viewer, const QString &id) const;
 
 private:
-    // The posts that match `where`, a condition with its values, as `viewer` sees them.
-    QList<Post> shown(SqlPiece where, const QVariantList &values, const QString &viewer, Span span,
+    // Which posts a list shows, newest first: the tables they are read from, the condition they meet and their order.
+    struct Listing {
+        SqlPiece from;
+        SqlPiece where;
+        SqlPiece order;
+    };
+    // The posts `listing` picks, with the condition's `values`, as `viewer` sees them.
+    QList<Post> shown(const Listing &listing, const QVariantList &values, const QString &viewer, Span span,
                       int depth = 0) const;
 
     DevWorld &m_world;

@@ -535,5 +535,6 @@ void DevWorld::addPost(const QJsonObject &post) {
     for (const QRegularExpressionMatch &link : fundLink.globalMatch(field(post, "content")))
         codes.append(link.captured(1));
     for (const QString &code : std::as_const(codes))
-        exec(QStringLiteral("INSERT OR IGNORE INTO feed_funds(fid, code) VALUES (?, ?)"), {fid, code});
+        exec(QStringLiteral("INSERT OR IGNORE INTO feed_funds(fid, code, created) VALUES (?, ?, ?)"),
+             {fid, code, post.value(QLatin1String("created")).toInteger()});
 }

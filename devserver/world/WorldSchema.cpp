@@ -59,7 +59,9 @@ CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, cr
 -- A post's pictures in the order of its markers "<image0>", "<image1>"..., each a file the server named.
 CREATE TABLE IF NOT EXISTS feed_pictures(fid TEXT NOT NULL, seq INTEGER NOT NULL, file TEXT NOT NULL,
     PRIMARY KEY(fid, seq));
-CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(fid, code));
+-- The funds a post is about, each with the post's time, so that a fund's posts are found newest first by its own rows.
+CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(fid, code));
 CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, reply_to TEXT NOT NULL DEFAULT '',
     user_id TEXT NOT NULL, created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, created INTEGER NOT NULL,
@@ -72,11 +74,22 @@ CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NUL
 CREATE INDEX IF NOT EXISTS feeds_by_user ON feeds(user_id);
 CREATE INDEX IF NOT EXISTS feeds_by_relayed ON feeds(relayed);
 CREATE INDEX IF NOT EXISTS feeds_by_time ON feeds(created, CAST(fid AS INTEGER));
-CREATE INDEX IF NOT EXISTS feed_funds_by_fund ON feed_funds(code);
+CREATE INDEX IF NOT EXISTS feed_funds_by_fund ON feed_funds(code, created, CAST(fid AS INTEGER));
 CREATE INDEX IF NOT EXISTS comments_by_target ON comments(target);
 CREATE INDEX IF NOT EXISTS praises_by_item ON praises(item);
 CREATE INDEX IF NOT EXISTS follows_by_followee ON follows(followee);
 CREATE INDEX IF NOT EXISTS questions_by_asked ON questions(asked);
+-- How many posts each fund has that are not deleted, kept by the world as a post comes or goes, so that the fund's
+-- page reads one row however many posts it has.
+CREATE TABLE IF NOT EXISTS fund_post_counts(code TEXT PRIMARY KEY, posts INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS fund_post_counted AFTER INSERT ON feed_funds
+    WHEN NOT (SELECT deleted FROM feeds WHERE fid = NEW.fid) BEGIN
+    INSERT INTO fund_post_counts(code, posts) VALUES (NEW.code, 1) ON CONFLICT(code) DO UPDATE SET posts = posts + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS fund_post_removed AFTER UPDATE OF deleted ON feeds WHEN OLD.deleted <> NEW.deleted BEGIN
+    UPDATE fund_post_counts SET posts = posts + CASE WHEN NEW.deleted THEN -1 ELSE 1 END
+        WHERE code IN (SELECT code FROM feed_funds WHERE fid = NEW.fid);
+END;
 -- The development accounts (passwords and the credential of their signed-in requests as hashes) and their messages.
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
     trade_password TEXT NOT NULL, credential TEXT NOT NULL);

@@ -1115,16 +1115,23 @@ private Q_SLOTS:
                     .startsWith(QLatin1String("100")));
     }
 
-    // A world kept by a server whose tables were laid out otherwise is not read as this one's: it is set aside beside
-    // the fresh world that begins.
+    // A world kept by a server whose tables were laid out otherwise, the layout before this one's included, is not
+    // read as this one's: it is set aside beside the fresh world that begins.
+    void aWorldOfAnotherLayoutIsSetAside_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("a layout of no version") << 0;
+        QTest::newRow("the layout whose funds' posts had no times") << 7;
+    }
+
     void aWorldOfAnotherLayoutIsSetAside() {
+        QFETCH(int, version);
         QTemporaryDir folder;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
             Session::signIn(server).post(QStringLiteral("relate/follow"),
                                          {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
             QCOMPARE(follows(server), QString("2"));
-            QVERIFY(server.world().exec(QStringLiteral("PRAGMA user_version = 0")) >= 0);
+            QVERIFY(server.world().exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) >= 0);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another layout")));
         DevServer again(QStringLiteral(":/fixtures"), folder.path());

@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -400,16 +403,19 @@ private Q_SLOTS:
         QVERIFY(shown.contains(QStringLiteral("\\u003c/script\\u003e")));
     }
 
-    // A critique of a fund, sent under the id the fund's page gives, comes first among the fund's critiques and
-    // opens on its own detail; a fund the world does not hold takes none.
+    // A critique of a fund, sent under the id the fund's page gives, comes first among the fund's critiques, opens on
+    // its own detail and counts on the fund's page until its author deletes it; a fund the world does not hold takes
+    // none.
     void aFundCritiqueIsListed() {
         DevServer server;
         const Session me = Session::signIn(server);
-        const QString fundId =
-            field(me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), "000002"}})
-                      .toObject()
-                      .value(QLatin1String("fundTypeInfo")),
-                  "fundId");
+        const auto header = [&] {
+            return me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), "000002"}})
+                .toObject()
+                .value(QLatin1String("fundTypeInfo"));
+        };
+        const QString fundId = field(header(), "fundId");
+        const int critiques = field(header(), "messageNum").toInt();
         QCOMPARE(me.post(QStringLiteral("comment/add"), {{QStringLiteral("type"), QStringLiteral("2")},
                                                          {QStringLiteral("objId"), fundId},
                                                          {QStringLiteral("content"), "债基做底仓"}}),
@@ -426,6 +432,12 @@ private Q_SLOTS:
                            .value(QLatin1String("detail")),
                        "content"),
                  QString("债基做底仓"));
+        QCOMPARE(field(header(), "messageNum"), QString::number(critiques + 1));
+        QCOMPARE(me.post(QStringLiteral("feed/delfeed"), {{QStringLiteral("feedId"), field(first, "fid")}}),
+                 QString("100 删除成功"));
+        QCOMPARE(field(header(), "messageNum"), QString::number(critiques));
+        QVERIFY(field(me.result(QStringLiteral("comment/getFeedByFundCode"), fund)["list"].toArray().first(), "fid") !=
+                field(first, "fid"));
 
         QCOMPARE(me.post(QStringLiteral("comment/add"), {{QStringLiteral("type"), QStringLiteral("2")},
                                                          {QStringLiteral("objId"), QStringLiteral("123456")},
@@ -475,6 +487,77 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 20);
         for (int n = 0; n < 20; ++n)
             QCOMPARE(field(shown.at(n).toObject(), "fid"), QString::number(901999 - n));
+    }
+
+    // A fund's page, its first page of posts and its latest three posts cost what they show: the world reads as many
+    // rows in as many steps for a fund of 20 posts more as for one of 2,000 more, and each shows the newest.
+    void aFundsReadsCostTheSameForFewPostsAsForMany() {
+        struct Cost {
+            qint64 rows;
+            qint64 steps;
+        };
+        struct Seen {
+            QList<Cost> costs;
+            int critiques = 0;
+        };
+        const auto readWith = [](int posts) {
+            DevServer server;
+            DevWorld &world = server.world();
+            const qint64 now = world.now();
+            for (int n = 0; n < posts; ++n)
+                world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                               {QStringLiteral("user"), QStringLiteral("2001")},
+                               {QStringLiteral("created"), now - 60000 + n * 30},
+                               {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                               {QStringLiteral("critique"), QStringLiteral("960004")}});
+            const Session me = Session::signIn(server);
+            const QString newest = QString::number(900000 + posts - 1);
+            const QList<std::function<void()>> reads{
+                [&] {
+                    const QJsonValue header = me.result(QStringLiteral("fund/getFundInfo"),
+                                                        {{QStringLiteral("fCode"), QStringLiteral("960004")}})
+                                                  .toObject()
+                                                  .value(QLatin1String("fundTypeInfo"));
+                    QVERIFY(field(header, "messageNum").toInt() > posts);
+                },
+                [&] {
+                    const QJsonArray shown = me.result(QStringLiteral("comment/getFeedByFundCode"),
+                                                       {{QStringLiteral("page"), QStringLiteral("1")},
+                                                        {QStringLiteral("pageSize"), QStringLiteral("10")},
+                                                        {QStringLiteral("fundCode"), QStringLiteral("960004")}})
+                                                 .toObject()
+                                                 .value(QLatin1String("list"))
+                                                 .toArray();
+                    QCOMPARE(shown.size(), 10);
+                    QCOMPARE(field(shown.first(), "fid"), newest);
+                },
+                [&] {
+                    const QList<DevFeeds::Brief> latest = DevFeeds::latestAbout(world, QStringLiteral("960004"), 3);
+                    QCOMPARE(latest.size(), 3);
+                    QCOMPARE(latest.first().fid, newest);
+                }};
+            Seen seen;
+            seen.critiques = field(me.result(QStringLiteral("fund/getFundInfo"),
+                                             {{QStringLiteral("fCode"), QStringLiteral("960004")}})
+                                       .toObject()
+                                       .value(QLatin1String("fundTypeInfo")),
+                                   "messageNum")
+                                 .toInt();
+            for (const std::function<void()> &read : reads) {
+                const qint64 rows = world.rowsRead();
+                const qint64 steps = world.stepsRun();
+                read();
+                seen.costs.append({world.rowsRead() - rows, world.stepsRun() - steps});
+            }
+            return seen;
+        };
+        const Seen few = readWith(20);
+        const Seen many = readWith(2000);
+        QCOMPARE(many.critiques - few.critiques, 1980);
+        for (int read = 0; read < 3; ++read) {
+            QCOMPARE(many.costs.at(read).rows, few.costs.at(read).rows);
+            QCOMPARE(many.costs.at(read).steps, few.costs.at(read).steps);
+        }
     }
 
     void messagesAreTheViewersOwn() {

@@ -1,12 +1,12 @@
 // The world's reads that once cost far more than their rows, each against a page of the fund list (the fund filter's
 // first page of stock funds) and a route that does nothing, all answered by the development server in process as a
 // client's request is, in the routes' turn: what a read costs there, every other client waits for. The world's
-// investors have written 2,000 posts about one fund, whose page and posts are among the reads, with the people pages
-// and the messages as the world's first account reads them. Each round asks every read once, in an order that turns
-// from round to round, so drifts of the machine fall on all alike; the medians of the rounds are printed with their
-// ratios to the list page and to nothing, by the clock and by the instructions of the asking thread (where they are
-// counted: see bench/SpanInstructions.h). Each read's first request of a new day of net values, after the clock moved
-// and the series were brought to it, is printed on its own.
+// investors have written 10,000 posts about one fund, whose page and first page of posts are among the reads, each
+// beside the list page, with the people pages and the messages as the world's first account reads them. Each round asks
+// every read once, in an order that turns from round to round, so drifts of the machine fall on all alike; the medians
+// of the rounds are printed with their ratios to the list page and to nothing, by the clock and by the instructions of
+// the asking thread (where they are counted: see bench/SpanInstructions.h). Each read's first request of a new day of
+// net values, after the clock moved and the series were brought to it, is printed on its own.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_worldreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -23,6 +23,9 @@ using namespace AnsweredRounds;
 // Monday 14 December 2026, 10:00 in Shanghai: the world's clock for every run.
 constexpr qint64 Now = 1797213600;
 constexpr qint64 Day = 24 * 3600;
+// The stock fund the world's investors write about, and how many posts they wrote about it the day before.
+constexpr const char *PopularFund = "960004";
+constexpr int PopularPosts = 10000;
 
 int rounds = 21;
 
@@ -65,6 +68,10 @@ std::vector<Read> reads(const WorldSession &reader) {
         fundPages.push_back(asked("fund/getFundInfo", {{QStringLiteral("fCode"), QString::fromLatin1(code)}}));
     fundPages.push_back(asked("fund/GetMoneyFundInfo", {{QStringLiteral("fCode"), QStringLiteral("960001")}}));
     all.push_back({"fund page (fund/getFundInfo)", fundPages, {}, {}});
+    all.push_back({"page of a fund of 10,000 posts (getFundInfo)",
+                   {asked("fund/getFundInfo", {{QStringLiteral("fCode"), QString::fromLatin1(PopularFund)}})},
+                   {},
+                   {}});
     std::vector<Asked> recommendations, subjects;
     for (int page = 1; page <= 3; ++page) {
         recommendations.push_back(asked("home/index", pageParams(page)));
@@ -95,8 +102,8 @@ std::vector<Read> reads(const WorldSession &reader) {
                                                          {QStringLiteral("pageSize"), QStringLiteral("20")}})},
                    {},
                    {}});
-    all.push_back({"a fund's posts (comment/getFeedByFundCode)",
-                   {asked("comment/getFeedByFundCode", {{QStringLiteral("fundCode"), QStringLiteral("960004")},
+    all.push_back({"its 10,000 posts, page 1 (getFeedByFundCode)",
+                   {asked("comment/getFeedByFundCode", {{QStringLiteral("fundCode"), QString::fromLatin1(PopularFund)},
                                                         {QStringLiteral("page"), QStringLiteral("1")},
                                                         {QStringLiteral("pageSize"), QStringLiteral("10")}})},
                    {},
@@ -130,12 +137,14 @@ void worldReads(benchmark::State &state) {
     DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
     server.route(QStringLiteral("bench/nothing"),
                  [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
-    for (int n = 0; n < 2000; ++n)
-        server.world().addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
-                                {QStringLiteral("user"), QStringLiteral("2001")},
-                                {QStringLiteral("created"), Now - Day + n * 30},
-                                {QStringLiteral("content"), QStringLiteral("又加了一点")},
-                                {QStringLiteral("critique"), QStringLiteral("960004")}});
+    server.world().transaction([&server] {
+        for (int n = 0; n < PopularPosts; ++n)
+            server.world().addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                                    {QStringLiteral("user"), QStringLiteral("2001")},
+                                    {QStringLiteral("created"), Now - Day + n * 8},
+                                    {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                                    {QStringLiteral("critique"), QString::fromLatin1(PopularFund)}});
+    });
     std::vector<Read> all = reads(WorldSession::signIn(server));
     SpanInstructions counter;
     const std::vector<Asked> nothing{asked("bench/nothing")};
@@ -168,7 +177,7 @@ void worldReads(benchmark::State &state) {
     const double nothingCount = median(all[0].counts);
     const double listCount = median(all[1].counts);
     std::cout << "median per request over " << rounds << " rounds; " << qPrintable(counter.source()) << "\n";
-    std::printf("%-38s %10s %8s %8s", "read", "us", "x list", "x none");
+    std::printf("%-46s %10s %8s %8s", "read", "us", "x list", "x none");
     if (counter.counts())
         std::printf(" %14s %8s %8s", "instructions", "x list", "x none");
     std::printf(" %12s%s\n", "first: us", counter.counts() ? "   instructions" : "");
@@ -176,7 +185,7 @@ void worldReads(benchmark::State &state) {
     for (const Read &read : all) {
         const double us = median(read.times);
         const double count = median(read.counts);
-        std::printf("%-38s %10.1f %8.2f %8.2f", read.name, us, us / listUs, us / nothingUs);
+        std::printf("%-46s %10.1f %8.2f %8.2f", read.name, us, us / listUs, us / nothingUs);
         if (counter.counts())
             std::printf(" %14.0f %8.2f %8.2f", count, count / listCount, count / nothingCount);
         std::printf(" %12.1f", read.firstOfDay.us);

@@ -65,6 +65,8 @@ void FundListRows::keepUp() {
     if (generation == m_generation)
         return;
     m_generation = generation;
-    m_funds.clear();
+    // A new day moves the funds' figures alone.
+    if (!m_funds.isEmpty() && !FundLists::refreshFigures(m_world, m_funds))
+        m_funds.clear();
     m_lines.clear();
 }

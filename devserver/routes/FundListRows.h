@@ -14,9 +14,10 @@ class DevWorld;
 class FundSummaries;
 
 // The funds of the lists by type and of the tag filter, each with its facts, and each fund's line as the lists show
-// it, its rises and falls read off a year of its net values. Both are kept for the state of the world's series, until
-// the clock brings them to another day or the world gains a fund: a page of a list is then a filter over rows in
-// memory, where each page read a year of net values for every fund it showed.
+// it, its rises and falls read off a year of its net values. Both are kept for the state of the world's series: a page
+// of a list is a filter over rows in memory, where each page read a year of net values for every fund it showed. When
+// the clock brings the series to another day only the funds' figures are read again, and the lines as they are shown;
+// when the world gains a fund, everything.
 class FundListRows {
 public:
     FundListRows(const DevWorld &world, std::shared_ptr<FundSummaries> summaries);

@@ -7,6 +7,8 @@
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -124,11 +126,29 @@ QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
     return days;
 }
 
-QHash<QDate, double> FundHistory::risesSinceBase(int months) const {
-    const QList<NetDay> days = chartDays(months);
+QHash<QDate, double> FundHistory::risesSinceBase(int months, const QList<QDate> &days) const {
+    QJsonArray wanted;
+    for (const QDate &day : days)
+        wanted.append(day.toString(Qt::ISODate));
+    // The chart's first day, then each wanted day after it, found by its own key.
+    const QList<QJsonObject> rows = m_world.rows(
+        QStringLiteral(
+            "WITH chart(first) AS (SELECT min(day) FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT "
+            "max(day) FROM fund_nets WHERE code = ?1 AND day <= ?2), '')) SELECT day, net FROM chart CROSS "
+            "JOIN fund_nets WHERE code = ?1 AND day = first UNION ALL SELECT day, net FROM chart CROSS JOIN "
+            "json_each(?3) AS wanted CROSS JOIN fund_nets WHERE code = ?1 AND day = wanted.value AND day > "
+            "first ORDER BY day"),
+        {m_code, latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate),
+         QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))});
     QHash<QDate, double> rises;
-    for (const NetDay &day : days)
-        rises.insert(day.day, percent((day.net / days.first().net - 1) * 100).toDouble());
+    if (rows.isEmpty())
+        return rises;
+    const double base = number(rows.first(), "net");
+    for (const QJsonObject &row : rows) {
+        const QDate day = QDate::fromString(field(row, "day"), Qt::ISODate);
+        if (days.contains(day))
+            rises.insert(day, percent((number(row, "net") / base - 1) * 100).toDouble());
+    }
     return rises;
 }
 

@@ -68,9 +68,9 @@ public:
     // From the period's base day (riseSince()) on, or from the first day of a shorter history, oldest first; the
     // period's rises are its last day's.
     QList<TrendDay> profitTrend(int months) const;
-    // Each day of that chart with the fund's rise since the base day as the chart shows it, with two decimals,
-    // without the rest of the chart.
-    QHash<QDate, double> risesSinceBase(int months) const;
+    // Those of `days` that chart holds, each with the fund's rise since the base day as the chart shows it, with two
+    // decimals, read without the rest of the chart.
+    QHash<QDate, double> risesSinceBase(int months, const QList<QDate> &days) const;
     // The one rule of every return the world shows: over a period, the latest net value against the net value of
     // the last trading day on or before the same date one period earlier, in percent; empty when the history does
     // not reach back that far. A day's return is thus against the trading day before, a week's against seven days

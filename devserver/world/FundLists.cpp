@@ -33,6 +33,23 @@ QList<FundLists::Listed> FundLists::withFacts(const DevWorld &world) {
     return funds;
 }
 
+bool FundLists::refreshFigures(const DevWorld &world, QList<Listed> &funds) {
+    const QList<QJsonObject> rows = world.rows(
+        QStringLiteral("SELECT code, year_income, month_rise FROM funds JOIN fund_facts USING (code) ORDER BY "
+                       "seq"));
+    if (rows.size() != funds.size())
+        return false;
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        if (field(rows.at(n), "code") != funds.at(n).code)
+            return false;
+    }
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        funds[n].yearIncome = field(rows.at(n), "year_income");
+        funds[n].monthRise = field(rows.at(n), "month_rise");
+    }
+    return true;
+}
+
 QStringList FundLists::bestOf(const DevWorld &world, const QString &subject, const QString &style, const QString &type,
                               int count) {
     // No fund has "-" for any of them.

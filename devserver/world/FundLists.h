@@ -32,6 +32,9 @@ struct Listed {
     QDate managerCareer;
 };
 QList<Listed> withFacts(const DevWorld &world);
+// The funds of withFacts() given the figures they have now, which the series move, where their facts do not; false,
+// and the funds left as they were, when the world holds other funds than those.
+bool refreshFigures(const DevWorld &world, QList<Listed> &funds);
 // Up to `count` funds of the subject, the style or the type (an empty one matches none), the best year first.
 QStringList bestOf(const DevWorld &world, const QString &subject, const QString &style, const QString &type, int count);
 // Up to `count` ordinary funds of the risk levels from `lowest` to `highest`, the best year first.

@@ -52,9 +52,11 @@ QList<FundPeers::Phase> FundPeers::phases() {
     keepCurrent();
     if (!m_phases.isEmpty())
         return m_phases;
-    // The calendar of a fund with a whole year, whose CSI 300 line every fund shares.
-    const QString code = m_world.text(
-        QStringLiteral("SELECT code FROM fund_nets GROUP BY code ORDER BY count(*) DESC, min(day) LIMIT 1"));
+    // The calendar of the fund with the longest history, whose CSI 300 line every fund shares: every fund's runs to
+    // the same last day, so the longest is the one that starts first, found by each fund's first day alone.
+    const QString code =
+        m_world.text(QStringLiteral("SELECT code FROM funds ORDER BY coalesce((SELECT min(day) FROM fund_nets WHERE "
+                                    "fund_nets.code = funds.code), '9999'), seq LIMIT 1"));
     const FundHistory history(m_world, code);
     const QDate latest = history.latestDay();
     const QList<FundHistory::TrendDay> chart = history.profitTrend(12);
@@ -78,6 +80,9 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
     if (m_byType.contains(type))
         return m_byType.value(type);
     const QList<Phase> year = phases();
+    QList<QDate> days;
+    for (const Phase &phase : year)
+        days << phase.from << phase.to;
     QList<Figures> figures;
     for (const QJsonObject &fund : m_world.rows(
              QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1' ORDER BY "
@@ -85,7 +90,7 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
              {type})) {
         const QString code = fund.value(QLatin1String("code")).toString();
         const FundHistory history(m_world, code);
-        const QHash<QDate, double> rises = history.risesSinceBase(12);
+        const QHash<QDate, double> rises = history.risesSinceBase(12, days);
         const FundHistory::Summary summary = m_summaries->of(code);
         Figures own{code,
                     fund.value(QLatin1String("year_income")).toString(),

@@ -127,27 +127,26 @@ QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
 }
 
 QHash<QDate, double> FundHistory::risesSinceBase(int months, const QList<QDate> &days) const {
+    QHash<QDate, double> rises;
+    const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
+    const QJsonObject base = m_world.row(
+        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
+                       "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day LIMIT 1"),
+        {m_code, start});
+    if (base.isEmpty() || days.isEmpty())
+        return rises;
+    // Each wanted day found by its own key, the days bound as one list; those before the chart's first are not on it.
     QJsonArray wanted;
     for (const QDate &day : days)
         wanted.append(day.toString(Qt::ISODate));
-    // The chart's first day, then each wanted day after it, found by its own key.
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral(
-            "WITH chart(first) AS (SELECT min(day) FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT "
-            "max(day) FROM fund_nets WHERE code = ?1 AND day <= ?2), '')) SELECT day, net FROM chart CROSS "
-            "JOIN fund_nets WHERE code = ?1 AND day = first UNION ALL SELECT day, net FROM chart CROSS JOIN "
-            "json_each(?3) AS wanted CROSS JOIN fund_nets WHERE code = ?1 AND day = wanted.value AND day > "
-            "first ORDER BY day"),
-        {m_code, latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate),
-         QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))});
-    QHash<QDate, double> rises;
-    if (rows.isEmpty())
-        return rises;
-    const double base = number(rows.first(), "net");
-    for (const QJsonObject &row : rows) {
-        const QDate day = QDate::fromString(field(row, "day"), Qt::ISODate);
-        if (days.contains(day))
-            rises.insert(day, percent((number(row, "net") / base - 1) * 100).toDouble());
+    const QString first = field(base, "day");
+    for (const QJsonObject &row :
+         m_world.rows(QStringLiteral(
+                          "SELECT day, net FROM fund_nets WHERE code = ? AND day IN (SELECT value FROM json_each(?))"),
+                      {m_code, QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))})) {
+        if (field(row, "day") >= first)
+            rises.insert(QDate::fromString(field(row, "day"), Qt::ISODate),
+                         percent((number(row, "net") / number(base, "net") - 1) * 100).toDouble());
     }
     return rises;
 }

@@ -80,9 +80,14 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
     if (m_byType.contains(type))
         return m_byType.value(type);
     const QList<Phase> year = phases();
+    // Each phase ends on the day the next begins.
     QList<QDate> days;
-    for (const Phase &phase : year)
-        days << phase.from << phase.to;
+    for (const Phase &phase : year) {
+        for (const QDate &day : {phase.from, phase.to}) {
+            if (!days.contains(day))
+                days.append(day);
+        }
+    }
     QList<Figures> figures;
     for (const QJsonObject &fund : m_world.rows(
              QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1' ORDER BY "

@@ -1,6 +1,7 @@
 #include "devserver/world/DevWorld.h"
 
 #include "devserver/money/DevMoney.h"
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevProgrammes.h"
@@ -69,6 +70,9 @@ QJsonValue column(sqlite3_stmt *statement, int index) {
 
 using JsonField::field;
 
+// Whether the reads of this thread count in rowsRead() and stepsRun().
+thread_local bool readsCounted = true;
+
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 // The world holds identity and card numbers, phone numbers and password hashes: a folder made for it, and every
@@ -125,9 +129,11 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
     if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
         transaction([this] { seed(); });
     keepUp();
+    m_dayAhead = std::make_unique<DayAhead>(*this);
 }
 
 DevWorld::~DevWorld() {
+    m_dayAhead.reset();
     m_statements.clear();
     sqlite3_close(m_db);
 }
@@ -170,10 +176,13 @@ QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values
         for (int i = 0; i < names.size(); ++i)
             row.insert(names.at(i), column(statement, i));
         result.append(row);
-        ++m_rowsRead;
     }
     // Read and begun again: the statement is kept for its next use.
-    m_stepsRun += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+    const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+    if (readsCounted) {
+        m_rowsRead += result.size();
+        m_stepsRun += steps;
+    }
     return result;
 }
 
@@ -281,6 +290,10 @@ qint64 DevWorld::stepsRun() const {
     return m_stepsRun;
 }
 
+void DevWorld::leaveReadsUncounted() {
+    readsCounted = false;
+}
+
 bool DevWorld::command(const char *sql) {
     char *error = nullptr;
     const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK;
@@ -308,6 +321,9 @@ void DevWorld::setNow(qint64 seconds) {
     std::lock_guard lock(m_mutex);
     exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
     keepUp();
+    // The next day may be near now.
+    if (m_dayAhead)
+        m_dayAhead->wake();
 }
 
 void DevWorld::advance(qint64 seconds) {
@@ -323,12 +339,21 @@ void DevWorld::keepUp() {
     if (!m_pricedThrough.isValid() || m_pricedThrough == lastDay)
         return;
     transaction([&] {
+        if (m_dayAhead && m_dayAhead->write(m_pricedThrough, lastDay, m_seriesGeneration, m_seriesGeneration + 1))
+            return;
         for (const QJsonObject &fund : rows(QStringLiteral("SELECT code FROM funds")))
             FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
         IndexSeries::bringTo(*this, lastDay);
     });
     m_pricedThrough = lastDay;
     ++m_seriesGeneration;
+    if (m_dayAhead)
+        m_dayAhead->wake();
+}
+
+QDate DevWorld::pricedThrough() const {
+    std::lock_guard lock(m_mutex);
+    return m_pricedThrough;
 }
 
 quint64 DevWorld::seriesGeneration() const {
@@ -496,6 +521,8 @@ void DevWorld::addFund(const QJsonObject &fund) {
     FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
     DevFundFacts::add(*this, fund);
     ++m_seriesGeneration;
+    if (m_dayAhead)
+        m_dayAhead->wake();
 }
 
 void DevWorld::addProgramme(const QJsonObject &programme) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+class DayAhead;
 class DevPictures;
 struct sqlite3;
 
@@ -55,6 +56,9 @@ public:
     qint64 rowsRead() const;
     // How many steps its queries have taken since it opened: what reading cost, the rows they passed over included.
     qint64 stepsRun() const;
+    // Leaves the reads of the calling thread out of rowsRead() and stepsRun(): a thread that works ahead of the
+    // requests costs none of them.
+    static void leaveReadsUncounted();
 
     // The pictures posted in this world, kept beside it.
     DevPictures &pictures() const { return *m_pictures; }
@@ -67,8 +71,12 @@ public:
     qint64 now() const;
     void setNow(qint64 seconds);
     void advance(qint64 seconds);
-    // Brings the net values on to the clock, which the system clock moves by itself.
+    // Brings the net values on to the clock, which the system clock moves by itself: the next day's, made ahead of
+    // it (dayAhead()), in one go.
     void keepUp();
+    // The last day the funds' net values reach.
+    QDate pricedThrough() const;
+    const DayAhead &dayAhead() const { return *m_dayAhead; }
     // Which state the funds' series are in: it changes whenever net values or yields come or go (the clock bringing
     // them to another day, a fund added with its own) and only then, so what is read off them holds while it stays.
     quint64 seriesGeneration() const;
@@ -116,4 +124,6 @@ private:
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
     quint64 m_seriesGeneration = 0;
+    // Made last, once the world stands, and stopped first.
+    std::unique_ptr<DayAhead> m_dayAhead;
 };

@@ -44,12 +44,6 @@ double netOnOrBefore(const QList<NetDay> &days, const QDate &day) {
     return -1;
 }
 
-// The rise from the last trading day on or before `periodStart` to the latest, by the rule of riseSince().
-QString riseFrom(const QList<NetDay> &days, const QDate &periodStart) {
-    const double base = netOnOrBefore(days, periodStart);
-    return base <= 0 ? QString() : percent((days.first().net / base - 1) * 100);
-}
-
 QString deepestFall(const QList<NetDay> &days) {
     double high = 0;
     double deepest = 0;
@@ -181,11 +175,24 @@ QString FundHistory::rise(int months) const {
     return riseSince(latestDay().addMonths(-periodMonths(months)));
 }
 
-FundHistory::Summary FundHistory::summary() const {
+QList<FundHistory::NetDay> FundHistory::days() const {
     QList<NetDay> days;
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code}))
         days.append({QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "net"), 0});
+    return days;
+}
+
+FundHistory::Summary FundHistory::summary() const {
+    return summaryOf(days());
+}
+
+QString FundHistory::riseFrom(const QList<NetDay> &days, const QDate &periodStart) {
+    const double base = netOnOrBefore(days, periodStart);
+    return base <= 0 ? QString() : percent((days.first().net / base - 1) * 100);
+}
+
+FundHistory::Summary FundHistory::summaryOf(const QList<NetDay> &days) {
     if (days.isEmpty())
         return {{}, {}, {}, deepestFall(days), {}};
     const QDate latest = days.first().day;

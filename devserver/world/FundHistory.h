@@ -82,6 +82,12 @@ public:
     QString rise(int months) const;
     // The summary, from one reading of the history.
     Summary summary() const;
+    // Every day of the history, newest first, without their gains.
+    QList<NetDay> days() const;
+    // What summary() and riseSince() read off a history given newest first, such as one a day longer than the
+    // world's.
+    static Summary summaryOf(const QList<NetDay> &days);
+    static QString riseFrom(const QList<NetDay> &days, const QDate &periodStart);
     // A money fund's days of the period, oldest first.
     QList<YieldDay> moneyYields(int months) const;
     // A money fund's latest day; none without any.

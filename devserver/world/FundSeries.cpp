@@ -172,42 +172,70 @@ void readRises(DevWorld &world, const QString &code) {
     }
 }
 
-// Trading days after the series' last, each net value moved from the one before; a money fund's income moves the
-// same way around its latest yield.
-void extend(DevWorld &world, const QString &code, const QDate &from, const QDate &lastDay) {
-    const QJsonObject fund = world.row(QStringLiteral("SELECT type, money_type FROM funds WHERE code = ?"), {code});
-    const bool money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
-    const double move = DevWorld::dailyMove(fund.value(QLatin1String("type")).toString());
-    double net = world.fundNet(code).toDouble();
-    // The last six trading days' income, which the new days' weeks reach back to, and the latest yield.
+// What a fund's series goes on from: its type's move, its latest net value, a money fund's incomes by trading day and
+// its latest seven-day yield. Moved on with the days walked.
+struct Tail {
+    bool money = false;
+    double move = 0;
+    double net = 0;
     QMap<QDate, double> incomes;
     double yield = 0;
+};
+
+// The fund's tail, with the incomes of its last `incomeDays` trading days (every one when negative).
+Tail tailOf(const DevWorld &world, const QString &code, int incomeDays) {
+    const QJsonObject fund = world.row(QStringLiteral("SELECT type, money_type FROM funds WHERE code = ?"), {code});
+    Tail tail{fund.value(QLatin1String("money_type")).toString() == QLatin1String("1"),
+              DevWorld::dailyMove(fund.value(QLatin1String("type")).toString()),
+              world.fundNet(code).toDouble(),
+              {},
+              0};
     for (const QJsonObject &row : world.rows(
-             QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 6"),
-             {code})) {
-        incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-                       row.value(QLatin1String("wan")).toDouble());
-        if (yield == 0)
-            yield = row.value(QLatin1String("yield7")).toDouble();
+             QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?"),
+             {code, incomeDays})) {
+        tail.incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                            row.value(QLatin1String("wan")).toDouble());
+        if (tail.yield == 0)
+            tail.yield = row.value(QLatin1String("yield7")).toDouble();
     }
-    QList<QVariantList> netRows;
-    QList<QVariantList> yieldRows;
+    return tail;
+}
+
+struct Rows {
+    QList<QVariantList> nets;
+    QList<QVariantList> yields;
+};
+
+// The trading days after `from` through `lastDay`, each net value moved from the one before; a money fund's income
+// moves the same way around its latest yield. Each new day's week reaches back six trading days at most.
+Rows walkOn(const QString &code, Tail &tail, const QDate &from, const QDate &lastDay) {
+    Rows rows;
     for (QDate day = TradingCalendar::next(from); day <= lastDay; day = TradingCalendar::next(day)) {
         const QString date = day.toString(Qt::ISODate);
-        if (!money)
-            net = std::round(net * (1 + FundSeries::dayStep(fundSeed(code), day, move)) * 10000) / 10000;
-        netRows.append({code, date, stored(net)});
-        if (money && !incomes.isEmpty()) {
+        if (!tail.money)
+            tail.net = std::round(tail.net * (1 + FundSeries::dayStep(fundSeed(code), day, tail.move)) * 10000) / 10000;
+        rows.nets.append({code, date, stored(tail.net)});
+        if (tail.money && !tail.incomes.isEmpty()) {
             // From the yield's own inverse: the yield over 365 days, compounded, makes each week's yield a little
             // higher than the one it was read from, growing without end.
-            incomes.insert(
-                day, kept(MoneyYield::dailyIncome(yield) * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
-            yield = MoneyYield::sevenDay(incomes, day);
-            yieldRows.append({code, date, stored(yield), stored(incomes.value(day))});
+            tail.incomes.insert(day, kept(MoneyYield::dailyIncome(tail.yield) *
+                                          (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
+            tail.yield = MoneyYield::sevenDay(tail.incomes, day);
+            rows.yields.append({code, date, stored(tail.yield), stored(tail.incomes.value(day))});
         }
     }
-    world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
-    world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);
+    return rows;
+}
+
+void insert(DevWorld &world, const Rows &rows) {
+    world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), rows.nets);
+    world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), rows.yields);
+}
+
+// Trading days after the series' last, whose weeks reach back to its last six trading days' income.
+void extend(DevWorld &world, const QString &code, const QDate &from, const QDate &lastDay) {
+    Tail tail = tailOf(world, code, 6);
+    insert(world, walkOn(code, tail, from, lastDay));
 }
 
 } // namespace
@@ -258,6 +286,52 @@ void FundSeries::bringTo(DevWorld &world, const QString &code, const QDate &last
         extend(world, code, last, lastDay);
     }
     readRises(world, code);
+}
+
+std::optional<FundSeries::NextDay> FundSeries::nextDay(const DevWorld &world, const QString &code, const QDate &from) {
+    QList<FundHistory::NetDay> days = FundHistory(world, code).days();
+    if (days.isEmpty() || days.first().day != from)
+        return std::nullopt;
+    Tail tail = tailOf(world, code, -1);
+    // Every income as stored, which the year's income is read off.
+    QMap<QDate, double> incomes = tail.incomes;
+    const QDate day = TradingCalendar::next(from);
+    const Rows rows = walkOn(code, tail, from, day);
+    NextDay next{code, day, rows.nets.first().at(2).toDouble(), tail.money, std::nullopt, {}, {}};
+    days.prepend({day, next.net, 0});
+    next.summary = FundHistory::summaryOf(days);
+    if (!rows.yields.isEmpty()) {
+        next.yield = std::pair(rows.yields.first().at(2).toDouble(), rows.yields.first().at(3).toDouble());
+        incomes.insert(day, next.yield->second);
+    }
+    // The rises as readRises() reads them off the series once the day is written.
+    if (tail.money) {
+        const QDate start = ReadRises[3].second.before(day);
+        if (!incomes.isEmpty() && incomes.firstKey() <= start)
+            next.rises[3] = QString::number(MoneyYield::since(incomes, start, day), 'f', 2);
+        return next;
+    }
+    for (size_t rise = 0; rise < std::size(ReadRises); ++rise)
+        next.rises[rise] = FundHistory::riseFrom(days, ReadRises[rise].second.before(day));
+    return next;
+}
+
+void FundSeries::write(DevWorld &world, const QList<NextDay> &days) {
+    Rows rows;
+    QList<QVariantList> rises;
+    for (const NextDay &next : days) {
+        const QString date = next.day.toString(Qt::ISODate);
+        rows.nets.append({next.code, date, next.net});
+        if (next.yield)
+            rows.yields.append({next.code, date, next.yield->first, next.yield->second});
+        rises.append({next.rises[0], next.rises[1], next.rises[2], next.rises[3], next.code});
+    }
+    insert(world, rows);
+    // A rise the history is too short for leaves what the row had.
+    world.execEach(QStringLiteral("UPDATE funds SET last_rise = coalesce(nullif(?1, ''), last_rise), week_rise = "
+                                  "coalesce(nullif(?2, ''), week_rise), month_rise = coalesce(nullif(?3, ''), "
+                                  "month_rise), year_income = coalesce(nullif(?4, ''), year_income) WHERE code = ?5"),
+                   rises);
 }
 
 QDate FundSeries::lastDay(const DevWorld &world) {

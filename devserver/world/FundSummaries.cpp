@@ -1,5 +1,6 @@
 #include "devserver/world/FundSummaries.h"
 
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevWorld.h"
 
 FundHistory::Summary FundSummaries::of(const QString &code) {
@@ -7,7 +8,7 @@ FundHistory::Summary FundSummaries::of(const QString &code) {
     std::lock_guard lock(m_mutex);
     if (generation != m_generation) {
         m_generation = generation;
-        m_summaries.clear();
+        m_summaries = m_world.dayAhead().summaries(generation);
     }
     auto found = m_summaries.constFind(code);
     if (found == m_summaries.cend())

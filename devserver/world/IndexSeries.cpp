@@ -69,6 +69,25 @@ void IndexSeries::bringTo(DevWorld &world, const QDate &lastDay) {
     }
 }
 
+std::optional<QList<IndexSeries::Close>> IndexSeries::nextCloses(const DevWorld &world, const QDate &from) {
+    const QDate day = TradingCalendar::next(from);
+    QList<Close> next;
+    for (const QJsonObject &row :
+         world.rows(QStringLiteral("SELECT code, max(day) AS last, close FROM index_closes GROUP BY code"))) {
+        if (JsonField::field(row, "last") != from.toString(Qt::ISODate))
+            return std::nullopt;
+        const QString code = JsonField::field(row, "code");
+        next.append({code, day,
+                     kept(double(kept(row.value(QLatin1String("close")).toDouble() * 100)) * (1 + move(code, day)))});
+    }
+    return next;
+}
+
+void IndexSeries::write(DevWorld &world, const QList<Close> &closes) {
+    for (const Close &close : closes)
+        insert(world, close.code, {{close.day, close.close}});
+}
+
 QMap<QDate, qint64> IndexSeries::closes(const DevWorld &world, const QString &code, const QDate &from) {
     QMap<QDate, qint64> closes;
     for (const QJsonObject &row :

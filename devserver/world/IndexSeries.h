@@ -2,8 +2,11 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QString>
+
+#include <optional>
 
 class DevWorld;
 
@@ -19,6 +22,16 @@ extern const QString Csi300;
 void seed(DevWorld &world, const QJsonObject &index, const QDate &lastDay);
 // Brings every index's closes to end on `lastDay`: later trading days follow the index's moves, days past it go.
 void bringTo(DevWorld &world, const QDate &lastDay);
+// Every index's close a trading day on from `from`, as bringTo() would write it, read off the closes as they stand;
+// nothing when an index's closes do not end on `from`.
+struct Close {
+    QString code;
+    QDate day;
+    // In hundredths of a point.
+    qint64 close = 0;
+};
+std::optional<QList<Close>> nextCloses(const DevWorld &world, const QDate &from);
+void write(DevWorld &world, const QList<Close> &closes);
 // The index's closes in hundredths of a point by trading day, from `from` on; empty for an index the world does not
 // keep.
 QMap<QDate, qint64> closes(const DevWorld &world, const QString &code, const QDate &from = QDate());

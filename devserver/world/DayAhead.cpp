@@ -1,0 +1,109 @@
+#include "devserver/world/DayAhead.h"
+
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr qint64 Day = 24 * 3600;
+
+} // namespace
+
+DayAhead::DayAhead(DevWorld &world)
+    : m_world(world)
+    , m_thread([this] { run(); }) {}
+
+DayAhead::~DayAhead() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_woken.notify_all();
+    m_thread.join();
+}
+
+void DayAhead::wake() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_wake = true;
+    }
+    m_woken.notify_all();
+}
+
+bool DayAhead::isMade() const {
+    const QDate from = m_world.pricedThrough();
+    const quint64 generation = m_world.seriesGeneration();
+    std::lock_guard lock(m_mutex);
+    return m_made && m_made->from == from && m_made->generation == generation;
+}
+
+bool DayAhead::write(const QDate &from, const QDate &to, quint64 generation, quint64 next) {
+    std::lock_guard lock(m_mutex);
+    if (!m_made || m_made->from != from || m_made->generation != generation || TradingCalendar::next(from) != to)
+        return false;
+    FundSeries::write(m_world, m_made->days);
+    IndexSeries::write(m_world, m_made->closes);
+    m_written.clear();
+    for (const FundSeries::NextDay &day : std::as_const(m_made->days))
+        m_written.insert(day.code, day.summary);
+    m_writtenGeneration = next;
+    m_made.reset();
+    return true;
+}
+
+QHash<QString, FundHistory::Summary> DayAhead::summaries(quint64 generation) const {
+    std::lock_guard lock(m_mutex);
+    return generation == m_writtenGeneration ? m_written : QHash<QString, FundHistory::Summary>();
+}
+
+void DayAhead::run() {
+    // What is made here is no request's cost.
+    DevWorld::leaveReadsUncounted();
+    for (;;) {
+        const QDate from = m_world.pricedThrough();
+        const quint64 generation = m_world.seriesGeneration();
+        const qint64 early =
+            from.isValid() ? TradingCalendar::startOf(TradingCalendar::next(from).addDays(1)) - Lead - m_world.now()
+                           : 0;
+        std::unique_lock lock(m_mutex);
+        if (m_stopping)
+            return;
+        const bool tried = m_tried == std::pair(from, generation);
+        if (tried || !from.isValid() || early > 0) {
+            // Looked at again when the day comes near by the system's clock; a clock the world keeps moves only when
+            // it is set, which wakes the thread.
+            const qint64 seconds = tried || !from.isValid() ? Day : std::clamp<qint64>(early, 1, Day);
+            m_woken.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping || m_wake; });
+            m_wake = false;
+            continue;
+        }
+        m_wake = false;
+        lock.unlock();
+        std::optional<Made> made = make(from, generation);
+        lock.lock();
+        m_tried = {from, generation};
+        m_made = std::move(made);
+    }
+}
+
+std::optional<DayAhead::Made> DayAhead::make(const QDate &from, quint64 generation) const {
+    std::optional<QList<IndexSeries::Close>> closes = IndexSeries::nextCloses(m_world, from);
+    if (!closes)
+        return std::nullopt;
+    Made made{from, generation, {}, std::move(*closes)};
+    for (const QJsonObject &fund : m_world.rows(QStringLiteral("SELECT code FROM funds ORDER BY seq"))) {
+        if (m_stopping)
+            return std::nullopt;
+        std::optional<FundSeries::NextDay> day =
+            FundSeries::nextDay(m_world, fund.value(QLatin1String("code")).toString(), from);
+        if (!day)
+            return std::nullopt;
+        made.days.append(std::move(*day));
+    }
+    return made;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "devserver/world/FundSeries.h"
+#include "devserver/world/IndexSeries.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+class DevWorld;
+
+// The funds' next day of net values, made ahead of its time on a thread of its own, from a while before the day is
+// due: every fund's new row, the rises its row keeps and its summary as they read once the day is written, and each
+// index's close. When the
+// clock reaches the day the world writes what was made in one go, and the request that meets the day holds the others
+// for that writing alone, not for reading every fund's history. A day the clock jumps past, or one not made yet, the
+// world brings its series to itself.
+class DayAhead {
+public:
+    // How long before a day is due it is made.
+    static constexpr qint64 Lead = 10 * 60;
+
+    explicit DayAhead(DevWorld &world);
+    ~DayAhead();
+    DayAhead(const DayAhead &) = delete;
+    DayAhead &operator=(const DayAhead &) = delete;
+
+    // The world's clock or series moved: what to make is looked at again.
+    void wake();
+    // Whether the day that follows the world's series as they stand is made.
+    bool isMade() const;
+    // Called by the world as its clock brings the series from `from` to `to`, with its lock held: writes the day made
+    // when it is that one, made on the series' state `generation`, and keeps its summaries for the state the writing
+    // leads to, `next`. False, and nothing written, for any other.
+    bool write(const QDate &from, const QDate &to, quint64 generation, quint64 next);
+    // The funds' summaries made with the day written, when the series' state is the one it led to; empty otherwise.
+    QHash<QString, FundHistory::Summary> summaries(quint64 generation) const;
+
+private:
+    struct Made {
+        QDate from;
+        quint64 generation = 0;
+        QList<FundSeries::NextDay> days;
+        QList<IndexSeries::Close> closes;
+    };
+
+    void run();
+    // Every fund's next day after `from`; nothing when a fund's series ends elsewhere or the thread is stopping.
+    std::optional<Made> make(const QDate &from, quint64 generation) const;
+
+    DevWorld &m_world;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_wake = false;
+    std::atomic<bool> m_stopping{false};
+    std::optional<Made> m_made;
+    // The series' state a day was last made on, or could not be: each is tried once, and a day that could not be
+    // made, such as one a fund's series does not reach, the world brings its series to itself.
+    std::pair<QDate, quint64> m_tried;
+    quint64 m_writtenGeneration = 0;
+    QHash<QString, FundHistory::Summary> m_written;
+    std::thread m_thread;
+};

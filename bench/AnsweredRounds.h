@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace AnsweredRounds {
@@ -40,6 +41,16 @@ inline Span ask(DevServer &server, const std::vector<Asked> &round, SpanInstruct
     const qint64 counted = counter.stop();
     const double requests = double(round.size());
     return {double(timer.nsecsElapsed()) / 1e3 / requests, counted < 0 ? -1 : double(counted) / requests};
+}
+
+// Microseconds and instructions of `work`, done once.
+inline Span timed(const std::function<void()> &work, SpanInstructions &counter) {
+    QElapsedTimer timer;
+    timer.start();
+    counter.start();
+    work();
+    const qint64 counted = counter.stop();
+    return {double(timer.nsecsElapsed()) / 1e3, counted < 0 ? -1 : double(counted)};
 }
 
 inline double median(std::vector<double> values) {

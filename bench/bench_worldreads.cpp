@@ -6,15 +6,20 @@
 // every read once, in an order that turns from round to round, so drifts of the machine fall on all alike; the medians
 // of the rounds are printed with their ratios to the list page and to nothing, by the clock and by the instructions of
 // the asking thread (where they are counted: see bench/SpanInstructions.h). Each read's first request of a new day of
-// net values, after the clock moved and the series were brought to it, is printed on its own.
+// net values is printed on its own: the read is asked minutes before the day is due, the day is made ahead of it, the
+// clock passes the moment (the turn, whose median is printed too) and the read comes first to the day.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_worldreads --rounds 3
 #include "bench/AnsweredRounds.h"
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
 #include "tests/support/WorldSession.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -35,6 +40,7 @@ struct Read {
     std::vector<double> times;
     std::vector<double> counts;
     Span firstOfDay{};
+    Span turn{};
 };
 
 Asked asked(const char *path, Params params = {}) {
@@ -147,17 +153,20 @@ void worldReads(benchmark::State &state) {
     });
     std::vector<Read> all = reads(WorldSession::signIn(server));
     SpanInstructions counter;
-    const std::vector<Asked> nothing{asked("bench/nothing")};
 
-    // Each read's first request on a new day: the clock goes a day on or back, the series follow it as a route that
-    // does nothing is answered, and the read comes first to the day.
-    int moves = 0;
+    // Each read's first request on a new day: asked the day before, as the day's net values are about to come, then
+    // again once the clock has passed the moment they are due, the day made ahead.
+    DevWorld &world = server.world();
     for (Read &read : all) {
-        server.world().setNow(++moves % 2 ? Now + Day : Now);
-        ask(server, nothing, counter);
+        const qint64 due = TradingCalendar::startOf(TradingCalendar::next(world.pricedThrough()).addDays(1));
+        world.setNow(due - 300);
+        ask(server, {read.round.front()}, counter);
+        while (!world.dayAhead().isMade())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        read.turn = timed([&] { world.setNow(due + 60); }, counter);
         read.firstOfDay = ask(server, {read.round.front()}, counter);
     }
-    server.world().setNow(Now);
+    world.setNow(Now);
     for (Read &read : all)
         ask(server, read.round, counter);
 
@@ -180,7 +189,7 @@ void worldReads(benchmark::State &state) {
     std::printf("%-46s %10s %8s %8s", "read", "us", "x list", "x none");
     if (counter.counts())
         std::printf(" %14s %8s %8s", "instructions", "x list", "x none");
-    std::printf(" %12s%s\n", "first: us", counter.counts() ? "   instructions" : "");
+    std::printf(" %12s %8s%s\n", "first: us", "x list", counter.counts() ? "   instructions   x list" : "");
     bool met = true;
     for (const Read &read : all) {
         const double us = median(read.times);
@@ -188,14 +197,26 @@ void worldReads(benchmark::State &state) {
         std::printf("%-46s %10.1f %8.2f %8.2f", read.name, us, us / listUs, us / nothingUs);
         if (counter.counts())
             std::printf(" %14.0f %8.2f %8.2f", count, count / listCount, count / nothingCount);
-        std::printf(" %12.1f", read.firstOfDay.us);
+        std::printf(" %12.1f %8.2f", read.firstOfDay.us, read.firstOfDay.us / listUs);
         if (counter.counts())
-            std::printf(" %14.0f", read.firstOfDay.instructions);
+            std::printf(" %14.0f %8.2f", read.firstOfDay.instructions, read.firstOfDay.instructions / listCount);
         std::printf("\n");
         if (&read - all.data() > 1)
             met = met && (counter.counts() ? count / listCount : us / listUs) <= 10;
         state.counters[read.name] = counter.counts() ? count : us;
     }
+    std::vector<double> turnUs;
+    std::vector<double> turnCounts;
+    for (const Read &read : all) {
+        turnUs.push_back(read.turn.us);
+        turnCounts.push_back(read.turn.instructions);
+    }
+    std::printf("%-46s %10.1f %8.2f %8.2f", "the turn to a new day made ahead (setNow)", median(turnUs),
+                median(turnUs) / listUs, median(turnUs) / nothingUs);
+    if (counter.counts())
+        std::printf(" %14.0f %8.2f %8.2f", median(turnCounts), median(turnCounts) / listCount,
+                    median(turnCounts) / nothingCount);
+    std::printf("\n");
     std::cout << "goal: every read at most 10x the list page by "
               << (counter.counts() ? "instructions" : "the clock (no instructions counted here)") << ": "
               << (met ? "met" : "not met") << "\n";

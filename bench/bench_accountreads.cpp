@@ -5,7 +5,8 @@
 // once, in an order that turns from round to round, so drifts of the machine fall on all alike; the medians of the
 // rounds are printed with their ratios, by the clock and by the instructions of the asking thread (see
 // bench/SpanInstructions.h). Each read's first request after the world changed is printed too: after its clock was set
-// again, and after a buy.
+// again, and after a buy. Then the first read of the assets after a start of the server on a world kept in a folder,
+// the whole request beside its route's turn, which alone holds every other client.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_accountreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -15,6 +16,9 @@
 #include "devserver/world/DevWorld.h"
 #include "tests/support/WorldSession.h"
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -50,8 +54,8 @@ void place(DevServer &server, const std::function<void(DevTrade::TradeBooks &, c
     world.transaction([&] { orders(books, userId); });
 }
 
-std::unique_ptr<DevServer> worldOf(int count) {
-    auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+std::unique_ptr<DevServer> worldOf(int count, const QString &dataDir = QString()) {
+    auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), dataDir, Now);
     server->route(QStringLiteral("bench/nothing"),
                   [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
     place(*server, [count](DevTrade::TradeBooks &books, const QString &userId) {
@@ -64,6 +68,59 @@ std::unique_ptr<DevServer> worldOf(int count) {
         }
     });
     return server;
+}
+
+// A server started on a world kept in a folder, as every launch of the app starts one, whose routes' turns are timed
+// once asked: the part of a request every other client waits for.
+class Started : public DevServer {
+public:
+    Started(const QString &dataDir, SpanInstructions &counter)
+        : DevServer(QStringLiteral(":/fixtures"), dataDir, Now)
+        , m_counter(counter) {}
+
+    bool timing = false;
+    Span turn{};
+
+protected:
+    Reply run(const QString &path, const Handler &handler, const Request &request) override {
+        if (!timing)
+            return DevServer::run(path, handler, request);
+        Reply reply;
+        turn = timed([&] { reply = DevServer::run(path, handler, request); }, m_counter);
+        return reply;
+    }
+
+private:
+    SpanInstructions &m_counter;
+};
+
+// The account's first read of its assets after each of several starts of the server on its world: the whole request,
+// on its own thread, and apart from it (another start, as spans do not nest) its route's turn.
+struct FirstAfterStart {
+    std::vector<double> times, counts, turnTimes, turnCounts;
+};
+
+FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstructions &counter) {
+    FirstAfterStart first;
+    for (int start = 0; start < 2 * starts; ++start) {
+        Started server(dataDir, counter);
+        const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
+        const Asked assets{
+            QStringLiteral("userAssets/getUserAssets"),
+            {{QStringLiteral("userId"), investor.userId}, {QStringLiteral("userAuthStr"), investor.auth}}};
+        if (start % 2 == 0) {
+            const Span span = ask(server, {assets}, counter);
+            first.times.push_back(span.us);
+            first.counts.push_back(span.instructions);
+        } else {
+            server.timing = true;
+            benchmark::DoNotOptimize(
+                server.answer({QStringLiteral("GET"), assets.path, assets.params, {}}).body.size());
+            first.turnTimes.push_back(server.turn.us);
+            first.turnCounts.push_back(server.turn.instructions);
+        }
+    }
+    return first;
 }
 
 // The order lists, everything and what still confirms, ask a page the light account's orders fill too, so that both
@@ -169,6 +226,39 @@ void accountReadsBench(benchmark::State &state) {
     std::cout << "goal: each read at most 10x the list page, and 10,000 orders within 1.5x of 10, as the world stands, "
                  "as its clock is set again and after a buy: "
               << (met ? "met" : "not met") << "\n";
+
+    // The first read after a start, in worlds kept in folders: the whole request beside its route's turn, which alone
+    // holds the others, each beside the list page by the clock and by instructions.
+    const double listUs = median(all[1].times);
+    const double listCount = median(all[1].counts);
+    const int starts = std::min(rounds, 5);
+    std::printf("\nfirst read of the assets after a start of the server, median of %d starts:\n", starts);
+    std::printf("%-26s %10s %8s %10s %8s", "account", "request us", "x list", "turn us", "x list");
+    if (counts)
+        std::printf(" %14s %8s %14s %8s", "request instr", "x list", "turn instr", "x list");
+    std::printf("\n");
+    bool turnMet = true;
+    for (const int orders : {10, 10000}) {
+        QTemporaryDir folder;
+        {
+            // The account has read its books before: its ledger is open.
+            const std::unique_ptr<DevServer> before = worldOf(orders, folder.path());
+            WorldSession::signIn(*before, QLatin1String(Investor)).result(QStringLiteral("userAssets/getUserAssets"));
+        }
+        const FirstAfterStart first = firstAfterStarts(folder.path(), starts, counter);
+        std::printf("%-26s %10.1f %8.2f %10.1f %8.2f", qPrintable(QStringLiteral("%1 orders").arg(orders)),
+                    median(first.times), median(first.times) / listUs, median(first.turnTimes),
+                    median(first.turnTimes) / listUs);
+        if (counts)
+            std::printf(" %14.0f %8.2f %14.0f %8.2f", median(first.counts), median(first.counts) / listCount,
+                        median(first.turnCounts), median(first.turnCounts) / listCount);
+        std::printf("\n");
+        turnMet = turnMet && (counts ? median(first.turnCounts) / listCount : median(first.turnTimes) / listUs) <= 10;
+        state.counters[QStringLiteral("turn of the first read after a start (%1)").arg(orders).toStdString()] =
+            counts ? median(first.turnCounts) : median(first.turnTimes);
+    }
+    std::cout << "goal: the turn of the first read after a start at most 10x the list page: "
+              << (turnMet ? "met" : "not met") << "\n";
 }
 BENCHMARK(accountReadsBench)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 
 #include "devserver/app/FieldLimits.h"
+#include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/Routes.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -71,13 +72,19 @@ DevServer::~DevServer() {
     // The ports' threads call into this class; they end before its members do, and what the routes hold of the
     // world (whose parts keep their changes as they go) goes before the world.
     stop();
-    reset([this] { m_accounts = nullptr; });
+    reset([this] {
+        std::unique_lock replacing(m_replacing);
+        m_accounts = nullptr;
+        m_books = nullptr;
+    });
 }
 
 void DevServer::startOver(qint64 now) {
     reset([&] {
+        std::unique_lock replacing(m_replacing);
         // What the routes hold of the world goes before it does.
         m_accounts = nullptr;
+        m_books = nullptr;
         newWorld(QString(), now);
     });
 }
@@ -97,7 +104,7 @@ qint64 DevServer::now() const {
 void DevServer::newWorld(const QString &dataDir, qint64 now) {
     if (!dataDir.isEmpty()) {
         m_world = std::make_unique<DevWorld>(dataDir, QByteArray(), now);
-        m_accounts = installRoutes(*this, *m_world);
+        install();
         return;
     }
     static std::mutex seeding;
@@ -113,7 +120,7 @@ void DevServer::newWorld(const QString &dataDir, qint64 now) {
     if (seededElsewhere)
         image = sharedImage.readAll();
     m_world = std::make_unique<DevWorld>(QString(), image, now);
-    m_accounts = installRoutes(*this, *m_world);
+    install();
     if (seeded.contains(lastDay))
         return;
     // The credentials of a world seeded elsewhere are known there alone.
@@ -126,6 +133,22 @@ void DevServer::newWorld(const QString &dataDir, qint64 now) {
         if (file.open(QIODevice::WriteOnly) && file.write(seeded.value(lastDay)) == seeded.value(lastDay).size())
             file.commit();
     }
+}
+
+void DevServer::install() {
+    const InstalledRoutes routes = installRoutes(*this, *m_world);
+    m_accounts = routes.accounts;
+    m_books = routes.books;
+}
+
+void DevServer::beforeTurn(const QString &, const Request &request) {
+    const QString userId = request.params.value(QStringLiteral("userId"));
+    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+    if (userId.isEmpty() || auth.isEmpty())
+        return;
+    std::shared_lock replacing(m_replacing);
+    if (m_books)
+        m_books->keepAhead(userId, auth);
 }
 
 // A page is made from the world as the clock stands, as a route's reply is.

@@ -4,9 +4,13 @@
 #include "devserver/world/DevRequestKeys.h"
 
 #include <memory>
+#include <shared_mutex>
 
 class DevAccounts;
 class DevWorld;
+namespace DevTrade {
+class TradeBooks;
+}
 
 // The development server: its ports answer from one world, with every route and page of the API and the mobile site
 // installed on it. Each route's reply is made as the world's clock stands, and a change that does not hold in the
@@ -37,10 +41,15 @@ public:
 
 protected:
     Reply run(const QString &path, const Handler &handler, const Request &request) override;
+    // A signed-in account's books, when not kept, are played before its request waits for the routes' turn: after a
+    // start, a long history holds its own first request alone.
+    void beforeTurn(const QString &path, const Request &request) override;
     void beforePage() override;
 
 private:
     void newWorld(const QString &dataDir, qint64 now = 0);
+    // Installs the routes on the world, keeping what the server reads of them.
+    void install();
     // The handler's reply, with what it changed of an account kept in the world; a change that did not hold is no
     // success, whatever the route went on to say.
     Reply held(const Handler &handler, const Request &request);
@@ -49,4 +58,7 @@ private:
     std::unique_ptr<DevWorld> m_world;
     // The accounts the routes share: they tell the signed-in account a request comes from, as the routes check it.
     std::shared_ptr<DevAccounts> m_accounts;
+    std::shared_ptr<DevTrade::TradeBooks> m_books;
+    // Held shared while a request works before its turn, and alone while the world and its routes are replaced.
+    std::shared_mutex m_replacing;
 };

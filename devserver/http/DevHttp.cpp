@@ -589,6 +589,7 @@ DevHttp::Reply DevHttp::answer(const Request &request) {
         return Reply::httpError(404);
     if (!takes(change, request.method))
         return wrongMethod(change);
+    beforeTurn(path, request);
     std::lock_guard routing(d->routeMutex);
     Handler handler;
     {
@@ -604,6 +605,8 @@ DevHttp::Reply DevHttp::answer(const Request &request) {
 DevHttp::Reply DevHttp::run(const QString &, const Handler &handler, const Request &request) {
     return handler(request);
 }
+
+void DevHttp::beforeTurn(const QString &, const Request &) {}
 
 qint64 DevHttp::now() const {
     return QDateTime::currentSecsSinceEpoch();

@@ -146,6 +146,10 @@ public:
 protected:
     // Answers a request by its route's handler, in the routes' turn; by default the handler alone.
     virtual Reply run(const QString &path, const Handler &handler, const Request &request);
+    // Called on the request's own thread before it waits for the routes' turn, by default doing nothing: what is done
+    // here, such as reading ahead what its route will find kept, holds no other request. A page's request to the
+    // routes (answer() inside a page) calls it in the page's turn.
+    virtual void beforeTurn(const QString &path, const Request &request);
     // Called in the routes' turn before a page is made.
     virtual void beforePage() {}
     // Forgets every route, page, script and recorded request, then calls `rebuild` while no route or page runs; the

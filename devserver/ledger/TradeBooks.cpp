@@ -128,6 +128,31 @@ Book TradeBooks::book(DevAccounts::Account &account) {
     return money;
 }
 
+void TradeBooks::keepAhead(const QString &userId, const QString &auth) {
+    {
+        std::lock_guard lock(m_keptMutex);
+        if (m_kept.contains(userId))
+            return;
+    }
+    if (!DevAccounts::holdsCredential(world(), userId, auth) ||
+        world().text(QStringLiteral("SELECT user_id FROM ledger_accounts WHERE user_id = ?"), {userId}).isNull())
+        return;
+    // Counted before reading, as book() counts them: whatever a route writes meanwhile is caught up with there.
+    const qint64 changes = world().changes();
+    const qint64 now = world().now();
+    // Only a route brings the funds' series on to the clock; books played where a priced day is missing would keep
+    // figures of the day before.
+    if (world().pricedThrough() != TradingCalendar::lastPricedDay(now))
+        return;
+    auto kept = std::make_unique<Kept>(fresh(userId));
+    kept->changes = changes;
+    kept->replay.at(*prices(), now);
+    std::lock_guard lock(m_keptMutex);
+    // A route may have kept them meanwhile: those are as new as these or newer.
+    if (!m_kept.contains(userId))
+        m_kept.insert(userId, kept.release());
+}
+
 std::shared_ptr<FundPrices> TradeBooks::prices() {
     const quint64 generation = world().seriesGeneration();
     std::lock_guard lock(m_keptMutex);

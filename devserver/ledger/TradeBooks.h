@@ -89,6 +89,10 @@ public:
 
     // The account's books; the fully set-up account starts with a history of its own.
     Book book(DevAccounts::Account &account);
+    // Plays the books of `userId`, whose requests carry `auth`, into those kept, when its ledger is open and they are
+    // not kept: done by a request of the account before its route's turn, so that its route finds them and plays only
+    // what happened since, and a long history holds that request alone. Safe from any thread while routes run.
+    void keepAhead(const QString &userId, const QString &auth);
     // The account's fund and programme orders that `selection` keeps, newest first: `count` of them from the
     // `first`, read alone, so a page costs what its rows do.
     QList<Order> orderPage(DevAccounts::Account &account, OrderSelection selection, qsizetype first, qsizetype count);

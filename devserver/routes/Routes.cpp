@@ -33,7 +33,7 @@
 
 #include <memory>
 
-std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
+InstalledRoutes installRoutes(DevHttp &server, DevWorld &world) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>(world);
@@ -70,5 +70,5 @@ std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     RedemptionPage::install(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, world, accounts));
-    return accounts;
+    return {accounts, books};
 }

@@ -6,8 +6,17 @@
 
 class DevAccounts;
 class DevWorld;
+namespace DevTrade {
+class TradeBooks;
+}
+
+// What the routes share that the server reads too: the accounts, which tell the signed-in account a request comes
+// from and keep what a route changed of one, and the trade books, which a request may have kept ahead of its turn.
+struct InstalledRoutes {
+    std::shared_ptr<DevAccounts> accounts;
+    std::shared_ptr<DevTrade::TradeBooks> books;
+};
 
 // Installs on `server` every path it answers by code from `world`, the site's pages too. Each family of paths has its
-// own installer beside this file. Returns the accounts the routes share, which tell the signed-in account a request
-// comes from and keep what a route changed of one.
-std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world);
+// own installer beside this file.
+InstalledRoutes installRoutes(DevHttp &server, DevWorld &world);

@@ -151,6 +151,13 @@ DevAccounts::Account *DevAccounts::authorised(const QString &userId, const QStri
     return account;
 }
 
+bool DevAccounts::holdsCredential(const DevWorld &world, const QString &userId, const QString &auth) {
+    if (userId.isEmpty() || auth.isEmpty())
+        return false;
+    const QString stored = world.text(QStringLiteral("SELECT credential FROM accounts WHERE user_id = ?"), {userId});
+    return !stored.isEmpty() && DevCredential::fromStored(stored).matches(auth);
+}
+
 DevAccounts::Account *DevAccounts::asker(const QString &auth) {
     keepChanges();
     if (auth.isEmpty())

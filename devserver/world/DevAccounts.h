@@ -49,6 +49,9 @@ public:
     Account *authorised(const QString &userId, const QString &auth);
     // The signed-in account whose credential is `auth`, whoever else is asked about.
     Account *asker(const QString &auth);
+    // Whether `auth` is the credential the world keeps for `userId`, read off the world alone: safe from any thread
+    // while routes run, as an account's pointer is not. A credential changed by a route is in the world as it ends.
+    static bool holdsCredential(const DevWorld &world, const QString &userId, const QString &auth);
     // A new account starts empty but for `details` (user keys), with a credential of its own; its nickname is the
     // masked number until the user chooses one. It is in the world as it is made, beside the user others see, so a
     // server killed after a sign-up still has it; null when the world did not take it.

@@ -8,6 +8,7 @@
 #include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <memory>
@@ -23,10 +24,27 @@ constexpr const char *Investor = "13800138001";
 
 } // namespace
 
+// A server whose routes' turns are counted: the rows of the world each reads, what every other request waits for.
+class TurnCounting : public DevServer {
+public:
+    using DevServer::DevServer;
+
+    qint64 rowsInTurns = 0;
+
+protected:
+    Reply run(const QString &path, const Handler &handler, const Request &request) override {
+        const qint64 before = world().rowsRead();
+        Reply reply = DevServer::run(path, handler, request);
+        rowsInTurns += world().rowsRead() - before;
+        return reply;
+    }
+};
+
 // An account's reads as its books grow: the books kept from one reading to the next come to what reading the whole
-// ledger afresh does, whatever happened between (orders, cancels, the clock moving on or back); after a buy or an
-// hour, a read of an account of 2,000 orders reads as many rows of the world as one of 30 does; and the order list's
-// pages are the books' own orders, page after page, for each filter.
+// ledger afresh does, whatever happened between (orders, cancels, the clock moving on or back), and so do books kept
+// ahead of a read; after a buy or an hour, a read of an account of 2,000 orders reads as many rows of the world as one
+// of 30 does, and so does its first read after a start of the server, in the routes' turn; and the order list's pages
+// are the books' own orders, page after page, for each filter.
 class tst_LedgerReads : public QObject {
     Q_OBJECT
 
@@ -79,8 +97,8 @@ class tst_LedgerReads : public QObject {
 
     // A world whose second investor placed `count` orders as the trade routes place them, a top-up after every
     // nine buys.
-    static std::unique_ptr<DevServer> worldOf(int count) {
-        auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+    static std::unique_ptr<TurnCounting> worldOf(int count, const QString &dataDir = QString()) {
+        auto server = std::make_unique<TurnCounting>(QStringLiteral(":/fixtures"), dataDir, Now);
         const auto accounts = std::make_shared<DevAccounts>(server->world());
         DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(server->world()));
         const QString userId =
@@ -97,9 +115,9 @@ class tst_LedgerReads : public QObject {
         return server;
     }
 
-    // The rows of the world a read of `path` (of the order list's `type`, when one is given) takes after `change` (a
-    // "buy", an "hour" on, or nothing), the books having been read before it.
-    static qint64 rowsAfter(DevServer &server, const QString &path, const QString &type, const QString &change) {
+    // The rows of the world a read of `path` (of the order list's `type`, when one is given) takes in its route's turn
+    // after `change` (a "buy", an "hour" on, or nothing), the books having been read before it.
+    static qint64 rowsAfter(TurnCounting &server, const QString &path, const QString &type, const QString &change) {
         const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
         WorldSession::Params page{{QStringLiteral("page"), QStringLiteral("1")},
                                   {QStringLiteral("pageSize"), QStringLiteral("20")}};
@@ -113,9 +131,9 @@ class tst_LedgerReads : public QObject {
         } else if (change == QLatin1String("hour")) {
             server.world().advance(Hour);
         }
-        const qint64 before = server.world().rowsRead();
+        const qint64 before = server.rowsInTurns;
         investor.result(path, page);
-        return server.world().rowsRead() - before;
+        return server.rowsInTurns - before;
     }
 
 private Q_SLOTS:
@@ -176,6 +194,76 @@ private Q_SLOTS:
         QCOMPARE(parting(), QString());
     }
 
+    // Books kept ahead of a read, by the account's own credential, come to the ledger read afresh, whatever happened
+    // after them; another credential keeps none.
+    void booksKeptAheadAreTheLedgerReadAfresh_data() {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"nothing", "a buy", "a cancel", "an hour", "the clock turned back"})
+            QTest::newRow(change) << change;
+    }
+    void booksKeptAheadAreTheLedgerReadAfresh() {
+        QFETCH(QString, change);
+        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+        DevWorld &world = server.world();
+        const WorldSession me = WorldSession::signIn(server);
+        const auto accounts = std::make_shared<DevAccounts>(world);
+        const auto plans = std::make_shared<ProgrammeOrders>(world);
+        DevAccounts::Account &account = *accounts->byUserId(me.userId);
+        DevTrade::TradeBooks history(accounts, plans);
+        history.book(account);
+        placeToday(history, me.userId);
+        const Order cancelled =
+            history.placeFund(me.userId, QStringLiteral("960003"), OrderKind::Buy, 70000, PaySource::Card);
+
+        DevTrade::TradeBooks refused(accounts, plans);
+        refused.keepAhead(me.userId, QStringLiteral("0123456789abcdef0123456789abcdef"));
+        qint64 before = world.rowsRead();
+        refused.book(account);
+        const qint64 orders =
+            world.text(QStringLiteral("SELECT count(*) FROM ledger_orders WHERE user_id = ?"), {me.userId})
+                .toLongLong();
+        QVERIFY(world.rowsRead() - before >= orders);
+
+        DevTrade::TradeBooks books(accounts, plans);
+        books.keepAhead(me.userId, me.auth);
+        if (change == QLatin1String("a buy"))
+            books.placeFund(me.userId, QStringLiteral("960004"), OrderKind::Buy, 90000, PaySource::Cash);
+        else if (change == QLatin1String("a cancel"))
+            QVERIFY(books.cancel(cancelled));
+        else if (change == QLatin1String("an hour"))
+            world.advance(Hour);
+        else if (change == QLatin1String("the clock turned back"))
+            world.advance(-Hour);
+        before = world.rowsRead();
+        const QString kept = figuresOf(books.book(account).state);
+        if (change == QLatin1String("nothing"))
+            QVERIFY(world.rowsRead() - before < orders);
+        QCOMPARE(kept, figuresOf(DevTrade::TradeBooks(accounts, plans).book(account).state));
+    }
+
+    // The first read of an account's books after a start of the server, with the world kept in its file, reads in
+    // its route's turn as many rows beside 2,000 orders as beside 30: the history is played before the turn, and
+    // every other client waits for none of it.
+    void aFirstReadAfterAStartHoldsNoTurnForTheHistory() {
+        const auto turnRows = [](int count) {
+            QTemporaryDir folder;
+            {
+                const std::unique_ptr<TurnCounting> before = worldOf(count, folder.path());
+                WorldSession::signIn(*before, QLatin1String(Investor))
+                    .result(QStringLiteral("userAssets/getUserAssets"));
+            }
+            TurnCounting server(QStringLiteral(":/fixtures"), folder.path(), Now);
+            const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
+            server.rowsInTurns = 0;
+            const QJsonValue assets = investor.result(QStringLiteral("userAssets/getUserAssets"));
+            return assets.isObject() ? server.rowsInTurns : -1;
+        };
+        const qint64 light = turnRows(30);
+        const qint64 heavy = turnRows(2000);
+        QVERIFY(light > 0);
+        QCOMPARE(heavy, light);
+    }
+
     // After a buy, and after an hour, each of the account's reads takes as many rows of the world beside 2,000
     // orders as beside 30: what was kept is read on from, not read again; the orders still confirming, all placed
     // today, are read a page at a time.
@@ -206,7 +294,7 @@ private Q_SLOTS:
     // The funds' prices are read once while the world's series stand: a read of the books after a buy plays the new
     // order on the prices read before it, and reads no fund's net values again.
     void aBuyReadsNoPricesAgain() {
-        const std::unique_ptr<DevServer> server = worldOf(30);
+        const std::unique_ptr<TurnCounting> server = worldOf(30);
         const QString path = QStringLiteral("userAssets/getUserAssets");
         const qint64 atRest = rowsAfter(*server, path, QString(), QStringLiteral("nothing"));
         const qint64 afterBuy = rowsAfter(*server, path, QString(), QStringLiteral("buy"));

@@ -13,6 +13,7 @@
 #include "devserver/routes/SignedIn.h"
 #include "devserver/routes/WrittenReadings.h"
 #include "devserver/site/RedemptionPage.h"
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevProgrammes.h"
@@ -414,7 +415,11 @@ const RouteTable::Trade<const Paths> Payments[] = {
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     // A programme's figures are read off its funds' series once for each state of them, whichever page shows them
     // first, so its page, the lists, the watch list and its trend's tabs show one computation.
-    const auto paths = std::make_shared<const Paths>(Paths{server, world, books, std::make_shared<Figures>(world)});
+    const auto figures = std::make_shared<Figures>(world);
+    // The trends read with each day of net values ahead of it, so that the day's first page holds no client for them.
+    world.dayAhead().alsoMake(
+        figures, [made = figures.get()](const auto &series, const QDate &day) { made->trends.makeAhead(series, day); });
+    const auto paths = std::make_shared<const Paths>(Paths{server, world, books, figures});
     RouteTable::install(server, paths, Answers);
     RouteTable::install(server, books->accounts(), paths, OwnOrders);
     RouteTable::install(server, books->accounts(), paths, Payments);

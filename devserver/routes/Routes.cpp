@@ -26,6 +26,7 @@
 #include "devserver/site/MessagePage.h"
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/site/WhatToBuyPage.h"
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPeers.h"
 #include "devserver/world/FundSummaries.h"
@@ -45,6 +46,9 @@ InstalledRoutes installRoutes(DevHttp &server, DevWorld &world) {
     // The investors' portfolios are read once for each state of the series and day of the clock, whichever page
     // shows them first, so the user pages, the lists, the home tab and the follow-buy show one computation.
     const auto portfolios = std::make_shared<InvestorPortfolios>(world);
+    // Read with each day of net values ahead of it, so that the day's first page holds no client for them.
+    world.dayAhead().alsoMake(
+        portfolios, [made = portfolios.get()](const auto &series, const QDate &day) { made->makeAhead(series, day); });
     installFollowBuyRoutes(server, world, books, portfolios);
     // The funds' histories summed up once for each state of their series, whichever page shows them first.
     const auto summaries = std::make_shared<FundSummaries>(world);

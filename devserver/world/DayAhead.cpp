@@ -61,6 +61,41 @@ QHash<QString, FundHistory::Summary> DayAhead::summaries(quint64 generation) con
     return generation == m_writtenGeneration ? m_written : QHash<QString, FundHistory::Summary>();
 }
 
+bool DayAhead::wrote(quint64 generation) const {
+    std::lock_guard lock(m_mutex);
+    return generation == m_writtenGeneration;
+}
+
+void DayAhead::alsoMake(std::weak_ptr<const void> owner, Readings make) {
+    std::lock_guard lock(m_readingsMutex);
+    m_readings.removeIf([](const auto &readings) { return readings.first.expired(); });
+    m_readings.append({std::move(owner), std::move(make)});
+}
+
+void DayAhead::makeReadings(const Made &made, quint64 generation) {
+    QHash<QString, FundPrices::Day> coming;
+    for (const FundSeries::NextDay &day : made.days)
+        coming.insert(day.code, {day.day, day.net, day.yield});
+    const QDate day = TradingCalendar::next(made.from);
+    qint64 indexClose = 0;
+    for (const IndexSeries::Close &close : made.closes) {
+        if (close.code == IndexSeries::Csi300)
+            indexClose = close.close;
+    }
+    const auto series =
+        std::make_shared<const WorldSeries>(m_world, generation + 1, std::move(coming), day, indexClose);
+    QList<std::pair<std::weak_ptr<const void>, Readings>> readings;
+    {
+        std::lock_guard lock(m_readingsMutex);
+        readings = m_readings;
+    }
+    for (const auto &[owner, make] : std::as_const(readings)) {
+        // Held while it reads, so that the routes let go of it only after.
+        if (const std::shared_ptr<const void> held = owner.lock(); held && !m_stopping)
+            make(series, day);
+    }
+}
+
 void DayAhead::run() {
     // What is made here is no request's cost.
     DevWorld::leaveReadsUncounted();
@@ -85,6 +120,8 @@ void DayAhead::run() {
         m_wake = false;
         lock.unlock();
         std::optional<Made> made = make(from, generation);
+        if (made)
+            makeReadings(*made, generation);
         lock.lock();
         m_tried = {from, generation};
         m_made = std::move(made);

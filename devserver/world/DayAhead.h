@@ -2,6 +2,7 @@
 
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/IndexSeries.h"
+#include "devserver/world/WorldSeries.h"
 
 #include <QDate>
 #include <QHash>
@@ -10,6 +11,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -43,6 +46,12 @@ public:
     bool write(const QDate &from, const QDate &to, quint64 generation, quint64 next);
     // The funds' summaries made with the day written, when the series' state is the one it led to; empty otherwise.
     QHash<QString, FundHistory::Summary> summaries(quint64 generation) const;
+    // Whether the series' state `generation` is the one the last day written led to.
+    bool wrote(quint64 generation) const;
+    // What is read off the series as the day ends, made with it while `owner` lives: `make` is called on this thread
+    // with the series as they will stand once the day is written, and the day, before the day counts as made.
+    using Readings = std::function<void(const std::shared_ptr<const WorldSeries> &series, const QDate &day)>;
+    void alsoMake(std::weak_ptr<const void> owner, Readings make);
 
 private:
     struct Made {
@@ -53,6 +62,8 @@ private:
     };
 
     void run();
+    // What is read off the series once `made` is written, in the state `generation` leads to.
+    void makeReadings(const Made &made, quint64 generation);
     // Every fund's next day after `from`; nothing when a fund's series ends elsewhere or the thread is stopping.
     std::optional<Made> make(const QDate &from, quint64 generation) const;
 
@@ -65,7 +76,9 @@ private:
     // The series' state a day was last made on, or could not be: each is tried once, and a day that could not be
     // made, such as one a fund's series does not reach, the world brings its series to itself.
     std::pair<QDate, quint64> m_tried;
-    quint64 m_writtenGeneration = 0;
+    std::optional<quint64> m_writtenGeneration;
     QHash<QString, FundHistory::Summary> m_written;
+    std::mutex m_readingsMutex;
+    QList<std::pair<std::weak_ptr<const void>, Readings>> m_readings;
     std::thread m_thread;
 };

@@ -77,6 +77,7 @@ public:
     // The last day the funds' net values reach.
     QDate pricedThrough() const;
     const DayAhead &dayAhead() const { return *m_dayAhead; }
+    DayAhead &dayAhead() { return *m_dayAhead; }
     // Which state the funds' series are in: it changes whenever net values or yields come or go (the clock bringing
     // them to another day, a fund added with its own) and only then, so what is read off them holds while it stays.
     quint64 seriesGeneration() const;

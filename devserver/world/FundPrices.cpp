@@ -11,6 +11,10 @@ const QString FundPrices::CashFund = QStringLiteral("000000");
 FundPrices::FundPrices(const DevWorld &world)
     : m_world(world) {}
 
+FundPrices::FundPrices(const DevWorld &world, QHash<QString, Day> coming)
+    : m_world(world)
+    , m_coming(std::move(coming)) {}
+
 const FundPrices::Series &FundPrices::series(const QString &code) const {
     {
         std::lock_guard lock(m_seriesMutex);
@@ -27,6 +31,12 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
         series->incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
                                {row.value(QLatin1String("wan")).toDouble(),
                                 DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
+    if (const auto coming = m_coming.constFind(code); coming != m_coming.cend()) {
+        if (!series->nets.contains(coming->day))
+            series->nets.insert(coming->day, std::llround(coming->net * 10000));
+        if (coming->yield && !series->incomes.contains(coming->day))
+            series->incomes.insert(coming->day, {coming->yield->second, DevMoney::fourDecimals(coming->yield->first)});
+    }
     const QJsonObject fund =
         m_world.row(QStringLiteral("SELECT fee_rate, money_type, type FROM funds WHERE code = ?"), {code});
     series->fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);

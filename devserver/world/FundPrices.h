@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 class DevWorld;
 
@@ -21,7 +23,17 @@ public:
     // The money fund the cash account's balance is invested in.
     static const QString CashFund;
 
+    // A fund's day not written yet: its net value, and a money fund's seven-day yield and income per 10,000 shares.
+    struct Day {
+        QDate day;
+        double net = 0;
+        std::optional<std::pair<double, double>> yield;
+    };
+
     explicit FundPrices(const DevWorld &world);
+    // The prices as they will stand once each fund's `coming` day is written: read as the world holds them now, with
+    // that day added where the world does not hold it yet.
+    FundPrices(const DevWorld &world, QHash<QString, Day> coming);
 
     // The net value of `day`, or of the last day before it that has one; 1.0000 for a fund without any.
     qint64 net(const QString &code, const QDate &day) const;
@@ -54,6 +66,7 @@ private:
     const Series &series(const QString &code) const;
 
     const DevWorld &m_world;
+    const QHash<QString, Day> m_coming;
     // Each fund's series as first read; a series read never moves, and routes may share the prices.
     mutable std::mutex m_seriesMutex;
     mutable QHash<QString, std::shared_ptr<const Series>> m_series;

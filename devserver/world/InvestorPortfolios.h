@@ -22,6 +22,8 @@ public:
     // The user's portfolio as yesterday ended by the world's clock; none for a user without one. The same reading
     // comes back while the series and the day stand, so what a page makes of it may be kept as long as it does.
     std::shared_ptr<const InvestorPortfolio> of(const QString &userId);
+    // Every investor's portfolio as `day` ends on `series`, a state to come (DayAhead), kept for when it comes.
+    void makeAhead(const std::shared_ptr<const WorldSeries> &series, const QDate &day);
 
 private:
     const DevWorld &m_world;

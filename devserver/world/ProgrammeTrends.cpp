@@ -18,19 +18,38 @@ int ProgrammeTrends::tradingDays(int period) {
     return days[period];
 }
 
+QString ProgrammeTrends::keyOf(const QString &programmeId, int period) {
+    return QStringLiteral("%1/%2").arg(programmeId).arg(period);
+}
+
+std::optional<InvestorPortfolio> ProgrammeTrends::read(const QString &programmeId, int period,
+                                                       const WorldSeries &series, const QDate &last) const {
+    QList<DevPeople::Holding> funds;
+    for (const DevProgrammes::Part &part : DevProgrammes::funds(m_world, programmeId))
+        funds.append({part.code, part.name, std::llround(part.weight * Bought / 100), part.moneyType, {}});
+    if (funds.isEmpty())
+        return std::nullopt;
+    QDate first = last;
+    for (int day = 1; day < tradingDays(period); ++day)
+        first = TradingCalendar::previous(first);
+    return InvestorPortfolio::bought(series.prices, series.index, funds, first, last);
+}
+
 std::shared_ptr<const InvestorPortfolio> ProgrammeTrends::of(const QString &programmeId, int period) {
     const QDate last = TradingCalendar::lastPricedDay(m_world.now());
-    return m_readings.of(
-        QStringLiteral("%1/%2").arg(programmeId).arg(period), last,
-        [this, &programmeId, period, &last](const WorldSeries &series) -> std::optional<InvestorPortfolio> {
-            QList<DevPeople::Holding> funds;
-            for (const DevProgrammes::Part &part : DevProgrammes::funds(m_world, programmeId))
-                funds.append({part.code, part.name, std::llround(part.weight * Bought / 100), part.moneyType, {}});
-            if (funds.isEmpty())
-                return std::nullopt;
-            QDate first = last;
-            for (int day = 1; day < tradingDays(period); ++day)
-                first = TradingCalendar::previous(first);
-            return InvestorPortfolio::bought(series.prices, series.index, funds, first, last);
-        });
+    return m_readings.of(keyOf(programmeId, period), last,
+                         [this, &programmeId, period, &last](const WorldSeries &series) {
+                             return read(programmeId, period, series, last);
+                         });
+}
+
+void ProgrammeTrends::makeAhead(const std::shared_ptr<const WorldSeries> &series, const QDate &last) {
+    QStringList keys;
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT id FROM programmes ORDER BY seq"))) {
+        for (int period = Month; period <= Year; ++period)
+            keys.append(keyOf(row.value(QLatin1String("id")).toString(), period));
+    }
+    m_readings.makeAhead(series, last, keys, [this, &last](const QString &key, const WorldSeries &series) {
+        return read(key.section(u'/', 0, 0), key.section(u'/', 1).toInt(), series, last);
+    });
 }

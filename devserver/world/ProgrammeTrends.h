@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class DevWorld;
 
@@ -30,8 +31,14 @@ public:
     // The programme over `period` (Month to Year), its days the points of the trend; none for a programme without
     // funds.
     std::shared_ptr<const InvestorPortfolio> of(const QString &programmeId, int period);
+    // Every programme over every period to `last` on `series`, a state to come (DayAhead), kept for when it comes.
+    void makeAhead(const std::shared_ptr<const WorldSeries> &series, const QDate &last);
 
 private:
+    static QString keyOf(const QString &programmeId, int period);
+    std::optional<InvestorPortfolio> read(const QString &programmeId, int period, const WorldSeries &series,
+                                          const QDate &last) const;
+
     const DevWorld &m_world;
     SeriesReadings<InvestorPortfolio> m_readings;
 };

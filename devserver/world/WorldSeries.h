@@ -11,6 +11,10 @@ class DevWorld;
 // closes, against which the investors' portfolios and the programmes are measured.
 struct WorldSeries {
     WorldSeries(const DevWorld &world, quint64 generation);
+    // The series as they will stand in state `generation`, once the funds' `coming` days and the CSI 300's close
+    // `indexClose` on `day` are written.
+    WorldSeries(const DevWorld &world, quint64 generation, QHash<QString, FundPrices::Day> coming, const QDate &day,
+                qint64 indexClose);
 
     const quint64 generation;
     const FundPrices prices;

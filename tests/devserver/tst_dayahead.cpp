@@ -44,7 +44,8 @@ class tst_DayAhead : public QObject {
     }
 
     // The day's pages clients read first: a list, the subjects, the recommendations, a stock fund's page and a money
-    // fund's, and the stock fund's net values and year's chart.
+    // fund's, the stock fund's net values and year's chart, the home tab, another investor's portfolio, the
+    // programmes and a programme's year.
     const QList<std::pair<QString, Params>> m_pages{
         {QStringLiteral("fund/FundFilter"),
          {{QStringLiteral("type"), QStringLiteral("10100")}, {QStringLiteral("page"), QStringLiteral("1")}}},
@@ -55,7 +56,14 @@ class tst_DayAhead : public QObject {
         {QStringLiteral("fund/GetHisNet"),
          {{QStringLiteral("fCode"), QStringLiteral("960004")}, {QStringLiteral("Page"), QStringLiteral("1")}}},
         {QStringLiteral("fund/GetHisData"),
-         {{QStringLiteral("fCode"), QStringLiteral("960004")}, {QStringLiteral("changeDate"), QStringLiteral("12")}}}};
+         {{QStringLiteral("fCode"), QStringLiteral("960004")}, {QStringLiteral("changeDate"), QStringLiteral("12")}}},
+        {QStringLiteral("Index/index"), {}},
+        {QStringLiteral("account/GetUserHoldFund"), {{QStringLiteral("userId"), QStringLiteral("30001")}}},
+        {QStringLiteral("programme/getProgrammeList"),
+         {{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), QStringLiteral("20")}}},
+        {QStringLiteral("programme/programmeProfit"),
+         {{QStringLiteral("programmeId"), QStringLiteral("1001")},
+          {QStringLiteral("dateParam"), QStringLiteral("4")}}}};
 
     QByteArray page(DevServer &server, const std::pair<QString, Params> &asked) const {
         return server.answer({QStringLiteral("GET"), asked.first, asked.second, {}}).body;

@@ -13,12 +13,11 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WorldSession.h"
 
 #include <httplib.h>
-
-#include <QFile>
 
 #include <iostream>
 #include <latch>
@@ -36,24 +35,6 @@ constexpr int InvestorsApps = 2;
 constexpr int HeavyOrders = 2000;
 
 int rounds = 9;
-
-// The process's resident memory at its highest since the count was last set back, in bytes.
-qint64 peakResident() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-void resetPeakResident() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 double percentile(std::vector<double> times, double part) {
     std::sort(times.begin(), times.end());

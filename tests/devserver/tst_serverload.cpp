@@ -4,6 +4,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WaitUntil.h"
@@ -11,7 +12,6 @@
 
 #include <httplib.h>
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -83,25 +83,6 @@ std::string postHead(int length) {
     return "POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "Content-Length: " +
            std::to_string(length) + "\r\n\r\n";
-}
-
-// The process's resident memory at its highest since the count was last set back, in bytes.
-qint64 peakResident() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Sets the peak of resident memory back to what the process holds now.
-void resetPeakResident() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 // Under the sanitizers each request costs many times as much: the rounds of the heavy account's test are shorter

@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CaptionReading.h"
-#include "platform/KeyFocus.h"
+#include "platform/Covering.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -103,7 +103,7 @@ QList<QWidget *> AccessibleContainer::shownChildren() const {
         auto *child = qobject_cast<QWidget *>(object);
         // A panel parked outside its container, as a keypad waits below the window, does not show either.
         if (!child || child->isWindow() || child->isHidden() || !child->geometry().intersects(widget()->rect()) ||
-            KeyFocus::isCovered(child))
+            Covering::isCovered(child))
             continue;
         if (auto *screen = qobject_cast<ViewController *>(child); screen && !screen->isTopScreen())
             continue;
@@ -122,7 +122,7 @@ QList<QWidget *> AccessibleContainer::shownChildren() const {
     if (auto *screen = qobject_cast<ViewController *>(widget())) {
         NavigationController *nav = screen->navigationController();
         NavigationBar *bar = nav ? nav->navigationBar() : nullptr;
-        if (bar && screenOfBar(bar) == screen && !KeyFocus::isCovered(bar))
+        if (bar && screenOfBar(bar) == screen && !Covering::isCovered(bar))
             shown << bar;
     }
     // A list's rows, reused as it scrolls, are read from its top down.

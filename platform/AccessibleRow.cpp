@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CaptionReading.h"
-#include "platform/KeyFocus.h"
+#include "platform/ReadingOrder.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
@@ -71,7 +71,7 @@ QString AccessibleRow::words() const {
         return text;
     // A row of controls alone, as a "more" row whose words are its button's, is named by them.
     QStringList controls;
-    for (QWidget *child : KeyFocus::inReadingOrder(widget()->findChildren<QWidget *>(), widget())) {
+    for (QWidget *child : ReadingOrder::of(widget()->findChildren<QWidget *>(), widget())) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         if (child->isVisibleTo(widget()) && !isClipped(child, widget()) && qobject_cast<QAbstractButton *>(child) &&
             iface)

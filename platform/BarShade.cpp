@@ -1,6 +1,6 @@
 #include "platform/BarShade.h"
 
-#include "platform/KeyFocus.h"
+#include "platform/Covering.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -10,14 +10,14 @@ BarShade::BarShade(QWidget *dimLayer, const QColor &color)
     : m_layer(dimLayer)
     , m_color(color) {
     hide();
-    KeyFocus::setShade(this);
+    Covering::setShade(this);
     dimLayer->installEventFilter(this);
     connect(dimLayer, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 BarShade *BarShade::follow(QWidget *dimLayer, const QColor &color) {
     // What the layer dims takes no key either.
-    KeyFocus::setModalPanel(dimLayer);
+    Covering::setModalPanel(dimLayer);
     auto *shade = new BarShade(dimLayer, color);
     shade->sync();
     return shade;

@@ -1,8 +1,8 @@
 #include "platform/CaptionReading.h"
 
 #include "platform/Accessibility.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
+#include "platform/ReadingOrder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -95,7 +95,7 @@ int stackGap(const Piece &upper, const Piece &lower, const QList<Piece> &pieces)
 // `texts` as pieces, line by line in reading order; a text that says nothing but a sign is left out.
 QList<Piece> piecesOf(const QList<QWidget *> &texts, const QWidget *origin) {
     QList<Piece> pieces;
-    const QList<QList<QWidget *>> lines = KeyFocus::inLines(texts, origin);
+    const QList<QList<QWidget *>> lines = ReadingOrder::inLines(texts, origin);
     for (qsizetype line = 0; line < lines.size(); ++line) {
         for (QWidget *w : lines.at(line)) {
             const QString said = spokenWords(w);

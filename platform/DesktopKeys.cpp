@@ -1,7 +1,7 @@
 #include "platform/DesktopKeys.h"
 
 #include "platform/AppEvents.h"
-#include "platform/KeyFocus.h"
+#include "platform/Covering.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
 #include "platform/RefreshControl.h"
@@ -156,7 +156,7 @@ namespace {
 // The screen on top of `window`, or null under a panel of the window.
 ViewController *screenOnTop(Window *window) {
     ViewController *top = window->rootViewController();
-    if (!top || KeyFocus::topOverlay(window))
+    if (!top || Covering::topOverlay(window))
         return nullptr;
     top = top->topPresented();
     return top->shownLeaf();
@@ -165,13 +165,13 @@ ViewController *screenOnTop(Window *window) {
 // What the keys scroll: the scroller the focus is in, else the one that shows most of the screen on top.
 ScrollView *scrollerOnTop(Window *window) {
     for (QWidget *w = QApplication::focusWidget(); w && w->window() == window; w = w->parentWidget()) {
-        if (auto *scroller = qobject_cast<ScrollView *>(w); scroller && !KeyFocus::isCovered(scroller))
+        if (auto *scroller = qobject_cast<ScrollView *>(w); scroller && !Covering::isCovered(scroller))
             return scroller;
     }
     ViewController *screen = screenOnTop(window);
     ScrollView *largest = nullptr;
     for (ScrollView *scroller : screen ? screen->findChildren<ScrollView *>() : QList<ScrollView *>()) {
-        if (scroller->isVisible() && !KeyFocus::isCovered(scroller) &&
+        if (scroller->isVisible() && !Covering::isCovered(scroller) &&
             (!largest || scroller->height() * scroller->width() > largest->height() * largest->width()))
             largest = scroller;
     }
@@ -208,14 +208,14 @@ bool DesktopKeys::scroll(Window *window, int key) {
 }
 
 bool DesktopKeys::goBack(Window *window) {
-    if (QWidget *overlay = KeyFocus::topOverlay(window))
+    if (QWidget *overlay = Covering::topOverlay(window))
         return closePanel(overlay);
     ViewController *top = window->rootViewController();
     if (!top)
         return false;
     top = top->topPresented();
     ViewController *screen = top->shownLeaf();
-    if (QWidget *panel = KeyFocus::topPanel(screen))
+    if (QWidget *panel = Covering::topPanel(screen))
         return closePanel(panel);
     NavigationController *nav = screen->navigationController();
     const bool pushed = nav && nav->viewControllers().size() > 1;

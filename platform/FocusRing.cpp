@@ -1,7 +1,7 @@
 #include "platform/FocusRing.h"
 
 #include "platform/AppEvents.h"
-#include "platform/KeyFocus.h"
+#include "platform/Covering.h"
 #include "platform/ViewController.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ void FocusRing::follow(QWidget *focus) {
 void FocusRing::place() {
     QWidget *window = parentWidget();
     const bool shows = m_target && window->testAttribute(Qt::WA_KeyboardFocusChange) && m_target->isVisible() &&
-                       !qobject_cast<ViewController *>(m_target.data()) && !KeyFocus::isCovered(m_target);
+                       !qobject_cast<ViewController *>(m_target.data()) && !Covering::isCovered(m_target);
     if (!shows) {
         hide();
         return;

@@ -3,11 +3,12 @@
 #include "platform/AccessibleRow.h"
 #include "platform/AppEvents.h"
 #include "platform/Button.h"
+#include "platform/Covering.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
-#include "platform/ScrollView.h"
+#include "platform/TabChain.h"
 #include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -19,90 +20,10 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-
-namespace {
-
-// The child of `window` that holds `widget`.
-const QWidget *branchOf(const QWidget *widget, const QWidget *window) {
-    const QWidget *branch = widget;
-    while (branch && branch->parentWidget() != window)
-        branch = branch->parentWidget();
-    return branch;
-}
-
-// Where `widget` shows in its window, clipped by every container; empty when it is scrolled or paged away.
-QRect shownRect(const QWidget *widget) {
-    const QWidget *window = widget->window();
-    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-        rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    return rect & window->rect();
-}
-
-constexpr const char *Shade = "keyFocusShade";
-
-// The modal panels alive, in a set: every widget that shows or hides is asked whether it is one.
-QSet<const QWidget *> &modalPanels() {
-    static QSet<const QWidget *> panels;
-    return panels;
-}
-
-// Whether a modal panel shows above `widget` among its siblings, or a shade over the point `middle` of the
-// parent.
-bool underPanel(const QWidget *widget, const QPoint &middle) {
-    const QWidget *parent = widget->parentWidget();
-    if (!parent)
-        return false;
-    const QObjectList siblings = parent->children();
-    for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
-        auto *above = qobject_cast<QWidget *>(siblings.at(i));
-        if (above && above->isVisible() &&
-            (KeyFocus::isModalPanel(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
-            return true;
-    }
-    return false;
-}
-
-bool takesTab(const QWidget *widget) {
-    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible() &&
-           !widget->focusProxy() && !KeyFocus::isCovered(widget) && !shownRect(widget).isEmpty();
-}
-
-} // namespace
-
-QList<QList<QWidget *>> KeyFocus::inLines(QList<QWidget *> widgets, const QWidget *origin) {
-    const auto rectOf = [origin](const QWidget *w) { return QRect(w->mapTo(origin, QPoint(0, 0)), w->size()); };
-    std::stable_sort(widgets.begin(), widgets.end(), [&rectOf](const QWidget *a, const QWidget *b) {
-        const QRect ra = rectOf(a), rb = rectOf(b);
-        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
-    });
-    QList<QList<QWidget *>> lines;
-    QRect lineRect;
-    for (QWidget *widget : std::as_const(widgets)) {
-        const QRect rect = rectOf(widget);
-        if (lines.isEmpty() || rect.center().y() > lineRect.bottom()) {
-            lines.append(QList<QWidget *>());
-            lineRect = rect;
-        }
-        lines.last().append(widget);
-    }
-    for (QList<QWidget *> &line : lines)
-        std::stable_sort(line.begin(), line.end(),
-                         [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
-    return lines;
-}
-
-QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidget *origin) {
-    QList<QWidget *> ordered;
-    for (const QList<QWidget *> &line : inLines(std::move(widgets), origin))
-        ordered += line;
-    return ordered;
-}
 
 namespace {
 
@@ -151,10 +72,10 @@ QHash<const QWidget *, QPointer<QWidget>> &landings() {
 
 // The first control of `area` Tab reaches, else `area`; the control `area` lands on where it named one.
 QWidget *firstControlOf(QWidget *area) {
-    if (QWidget *landing = landings().value(area); landing && takesTab(landing))
+    if (QWidget *landing = landings().value(area); landing && TabChain::reaches(landing))
         return landing;
     auto *window = qobject_cast<Window *>(area->window());
-    const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
+    const QList<QWidget *> chain = window ? TabChain::of(window) : QList<QWidget *>();
     const auto first = std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return holds(area, w); });
     return first != chain.cend() ? *first : area;
 }
@@ -218,7 +139,7 @@ void markFocus(QWidget *focus) {
 QWidget *markedBarButton(QWidget *screen) {
     QWidget *control = focusMarks().value(screen).control;
     return control && !screen->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
-                   (control->focusPolicy() & Qt::TabFocus) && !KeyFocus::isCovered(control)
+                   (control->focusPolicy() & Qt::TabFocus) && !Covering::isCovered(control)
                ? control
                : nullptr;
 }
@@ -229,7 +150,7 @@ QWidget *markedControl(QWidget *screen) {
     auto *window = qobject_cast<Window *>(screen->window());
     if (mark == focusMarks().cend() || !window)
         return nullptr;
-    const QList<QWidget *> chain = KeyFocus::tabChain(window);
+    const QList<QWidget *> chain = TabChain::of(window);
     const auto alike = std::find_if(chain.cbegin(), chain.cend(), [screen, &mark](const QWidget *w) {
         return screen->isAncestorOf(w) && mark->kind == w->metaObject()->className() &&
                KeyFocus::wordsOf(w) == mark->words;
@@ -252,13 +173,13 @@ protected:
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         auto *window = qobject_cast<Window *>(widget->window());
-        const bool overlay = window && widget->parentWidget() == window && KeyFocus::isModalOverlay(widget);
-        if (!overlay && !(window && KeyFocus::isModalPanel(widget)))
+        const bool overlay = window && widget->parentWidget() == window && Covering::isModalOverlay(widget);
+        if (!overlay && !(window && Covering::isModalPanel(widget)))
             return false;
         QWidget *focus = QApplication::focusWidget();
         if (type == QEvent::Show) {
             if ((focus && (focus == widget || widget->isAncestorOf(focus))) ||
-                (!overlay && KeyFocus::isCovered(widget)))
+                (!overlay && Covering::isCovered(widget)))
                 return false;
             focusBeforeOverlay().insert(widget, focus);
             if (overlay)
@@ -268,9 +189,9 @@ protected:
             return false;
         }
         const QPointer<QWidget> before = focusBeforeOverlay().take(widget);
-        if (focus && focus != widget && !widget->isAncestorOf(focus) && !KeyFocus::isCovered(focus))
+        if (focus && focus != widget && !widget->isAncestorOf(focus) && !Covering::isCovered(focus))
             return false;
-        if (before && before->isVisible() && !KeyFocus::isCovered(before))
+        if (before && before->isVisible() && !Covering::isCovered(before))
             before->setFocus(Qt::OtherFocusReason);
         else
             KeyFocus::moveToTop(window);
@@ -310,7 +231,7 @@ QWidget *controlOver(QWidget *tapped, const QPoint &at) {
     QWidget *over = nullptr;
     for (QWidget *child : tapped->findChildren<QWidget *>()) {
         if (child->testAttribute(Qt::WA_TransparentForMouseEvents) && (child->focusPolicy() & Qt::ClickFocus) &&
-            takesTab(child) && shownRect(child).contains(at) && (!over || over->isAncestorOf(child)))
+            TabChain::reaches(child) && TabChain::shownRect(child).contains(at) && (!over || over->isAncestorOf(child)))
             over = child;
     }
     return over;
@@ -362,14 +283,14 @@ private:
 void focusAfterTouch(Window *window, const Touch &touch) {
     QWidget *tapped = touch.on ? controlOver(touch.on, touch.at) : nullptr;
     for (QWidget *w = touch.on; w && !tapped && w != window; w = w->parentWidget()) {
-        if (takesTab(w) && shownRect(w).contains(touch.at))
+        if (TabChain::reaches(w) && TabChain::shownRect(w).contains(touch.at))
             tapped = w;
     }
     if (tapped) {
         tapped->setFocus(Qt::MouseFocusReason);
         return;
     }
-    if (QWidget *overlay = KeyFocus::topOverlay(window)) {
+    if (QWidget *overlay = Covering::topOverlay(window)) {
         focusFirstIn(overlay);
         return;
     }
@@ -377,7 +298,7 @@ void focusAfterTouch(Window *window, const Touch &touch) {
     if (!top)
         return;
     top = top->topPresented()->shownLeaf();
-    QWidget *panel = KeyFocus::topPanel(top);
+    QWidget *panel = Covering::topPanel(top);
     (panel ? panel : top)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -397,9 +318,9 @@ void KeyFocus::install() {
         if (now)
             arrivals().removeIf([now](const Arrival &a) { return a.landed != now; });
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
-        if (window && !isCovered(now))
+        if (window && !Covering::isCovered(now))
             markFocus(now);
-        if (moving || !window || !isCovered(now))
+        if (moving || !window || !Covering::isCovered(now))
             return;
         moving = true;
         moveToTop(window);
@@ -431,74 +352,10 @@ void KeyFocus::install() {
     });
 }
 
-void KeyFocus::setModalPanel(QWidget *panel) {
-    if (modalPanels().contains(panel))
-        return;
-    modalPanels().insert(panel);
-    QObject::connect(panel, &QObject::destroyed, [panel] { modalPanels().remove(panel); });
-}
-
 void KeyFocus::setLanding(QWidget *screen, QWidget *control) {
     if (!landings().contains(screen))
         QObject::connect(screen, &QObject::destroyed, [screen] { landings().remove(screen); });
     landings().insert(screen, control);
-}
-
-void KeyFocus::setShade(QWidget *shade) {
-    shade->setProperty(Shade, true);
-}
-
-bool KeyFocus::isModalPanel(const QWidget *widget) {
-    return modalPanels().contains(widget);
-}
-
-QWidget *KeyFocus::topPanel(const QWidget *screen) {
-    const auto widgets = screen->findChildren<QWidget *>();
-    const auto panel = std::find_if(widgets.crbegin(), widgets.crend(), [](const QWidget *w) {
-        return isModalPanel(w) && w->isVisible() && !isCovered(w);
-    });
-    return panel != widgets.crend() ? *panel : nullptr;
-}
-
-bool KeyFocus::isModalOverlay(const QWidget *widget) {
-    auto *window = qobject_cast<const Window *>(widget->parentWidget());
-    if (!window || !window->overlays().contains(const_cast<QWidget *>(widget)))
-        return false;
-    return widget->property("windowOverlayFills").toBool() || qobject_cast<const ViewController *>(widget);
-}
-
-QWidget *KeyFocus::topOverlay(const Window *window) {
-    const QObjectList children = window->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto *widget = qobject_cast<QWidget *>(*it);
-        if (widget && widget->isVisible() && isModalOverlay(widget))
-            return widget;
-    }
-    return nullptr;
-}
-
-bool KeyFocus::isCovered(const QWidget *widget) {
-    auto *window = qobject_cast<const Window *>(widget->window());
-    if (!window)
-        return false;
-    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
-        auto *screen = qobject_cast<const ViewController *>(w);
-        if ((screen && !screen->isTopScreen()) ||
-            underPanel(w, w->parentWidget() ? widget->mapTo(w->parentWidget(), widget->rect().center()) : QPoint()))
-            return true;
-    }
-    const QWidget *branch = branchOf(widget, window);
-    if (!branch)
-        return false;
-    const QPoint middle = widget->mapTo(window, widget->rect().center());
-    const QObjectList children = window->children();
-    for (qsizetype i = children.indexOf(const_cast<QWidget *>(branch)) + 1; i < children.size(); ++i) {
-        auto *above = qobject_cast<QWidget *>(children.at(i));
-        if (above && above->isVisible() &&
-            (isModalOverlay(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
-            return true;
-    }
-    return false;
 }
 
 QString KeyFocus::wordsOf(const QWidget *widget) {
@@ -529,9 +386,10 @@ void KeyFocus::moveInto(QWidget *screen) {
     if (auto *controller = qobject_cast<ViewController *>(screen))
         screen = controller->shownLeaf();
     QWidget *focus = QApplication::focusWidget();
-    if (!screen->isVisible() || isCovered(screen) || (focus && screen->isAncestorOf(focus) && !isCovered(focus)))
+    if (!screen->isVisible() || Covering::isCovered(screen) ||
+        (focus && screen->isAncestorOf(focus) && !Covering::isCovered(focus)))
         return;
-    QWidget *panel = topPanel(screen);
+    QWidget *panel = Covering::topPanel(screen);
     QWidget *area = panel ? panel : screen;
     // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
     QWidget *last = area->focusWidget();
@@ -560,7 +418,7 @@ void KeyFocus::contentArrived(QWidget *screen) {
     QTimer::singleShot(0, screen, [screen] {
         QWidget *landed = landedOn(screen);
         setLanding(screen, nullptr);
-        if (!landed || landed != QApplication::focusWidget() || isCovered(screen))
+        if (!landed || landed != QApplication::focusWidget() || Covering::isCovered(screen))
             return;
         QWidget *first = firstControlOf(screen);
         // Nothing to land on yet: the next content may bring it.
@@ -572,7 +430,7 @@ void KeyFocus::contentArrived(QWidget *screen) {
 }
 
 void KeyFocus::moveToTop(Window *window) {
-    if (QWidget *overlay = topOverlay(window)) {
+    if (QWidget *overlay = Covering::topOverlay(window)) {
         focusFirstIn(overlay);
         return;
     }
@@ -581,60 +439,4 @@ void KeyFocus::moveToTop(Window *window) {
         return;
     top = top->topPresented();
     moveInto(top);
-}
-
-QList<QWidget *> KeyFocus::tabChain(const Window *window) {
-    QList<QWidget *> chain;
-    const auto widgets = window->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (takesTab(widget))
-            chain.append(widget);
-    }
-    return inReadingOrder(chain, window);
-}
-
-bool KeyFocus::step(Window *window, bool forward) {
-    const QList<QWidget *> chain = tabChain(window);
-    if (chain.isEmpty())
-        return false;
-    QWidget *focus = QApplication::focusWidget();
-    qsizetype index = -1;
-    for (QWidget *w = focus; w && index < 0 && w != window; w = w->parentWidget())
-        index = chain.indexOf(w);
-    // A focus on no stop, as a list keeps it when its row scrolls away, goes on from where it lies; on a screen,
-    // from the screen's start.
-    if (index < 0 && focus && focus != window && focus->isVisible() && !qobject_cast<ViewController *>(focus)) {
-        const QPoint at = focus->mapTo(window, QPoint(0, 0));
-        const auto after = std::find_if(chain.cbegin(), chain.cend(), [window, at](const QWidget *w) {
-            const QPoint place = w->mapTo(window, QPoint(0, 0));
-            return place.y() > at.y() || (place.y() == at.y() && place.x() >= at.x());
-        });
-        index = (after - chain.cbegin()) - (forward ? 1 : 0);
-    }
-    qsizetype next;
-    if (index < 0 && !forward)
-        next = chain.size() - 1;
-    else
-        next = (index + (forward ? 1 : chain.size() - 1)) % chain.size();
-    QWidget *target = chain.at(next);
-    // Tab into a list from outside it, as from the last stop back round to the content, starts at the list's top:
-    // stops above its view, as a header scrolled away, would otherwise come back only by Shift+Tab.
-    if (forward) {
-        ScrollView *entered = nullptr;
-        for (QWidget *w = target->parentWidget(); w && w != window; w = w->parentWidget()) {
-            auto *list = qobject_cast<ScrollView *>(w);
-            if (list && !(focus && list->isAncestorOf(focus)) && list->contentOffsetY() > list->minOffsetY())
-                entered = list;
-        }
-        if (entered) {
-            entered->setContentOffsetY(entered->minOffsetY());
-            const QList<QWidget *> shown = tabChain(window);
-            const auto first = std::find_if(shown.cbegin(), shown.cend(),
-                                            [entered](const QWidget *w) { return entered->isAncestorOf(w); });
-            if (first != shown.cend())
-                target = *first;
-        }
-    }
-    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }

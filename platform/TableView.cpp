@@ -4,6 +4,7 @@
 #include "platform/KeyFocus.h"
 #include "platform/Keyboard.h"
 #include "platform/RefreshControl.h"
+#include "platform/TabChain.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
 
@@ -415,7 +416,7 @@ bool TableView::focusNextPrevChild(bool next) {
     if (!window || !focus || focus == this || !isAncestorOf(focus))
         return ScrollView::focusNextPrevChild(next);
     // Within the stops in view, Tab goes on as anywhere else.
-    const QList<QWidget *> chain = KeyFocus::tabChain(window);
+    const QList<QWidget *> chain = TabChain::of(window);
     QList<qsizetype> inside;
     for (qsizetype i = 0; i < chain.size(); ++i) {
         if (isAncestorOf(chain.at(i)))
@@ -434,7 +435,7 @@ bool TableView::focusNextPrevChild(bool next) {
     const QPointer<QWidget> outside =
         chain.at((next ? inside.last() + 1 : inside.first() - 1 + chain.size()) % chain.size());
     for (qreal offset = contentOffsetY();;) {
-        QList<QWidget *> beyond = KeyFocus::tabChain(window);
+        QList<QWidget *> beyond = TabChain::of(window);
         beyond.removeIf([this, next, focus, focusAt, &placeOf](const QWidget *w) {
             if (w == focus || !isAncestorOf(w))
                 return true;

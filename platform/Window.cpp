@@ -5,6 +5,7 @@
 #include "platform/FieldButtons.h"
 #include "platform/FocusRing.h"
 #include "platform/KeyFocus.h"
+#include "platform/TabChain.h"
 #include "platform/ViewController.h"
 #include "platform/WhiteSurface.h"
 
@@ -109,5 +110,5 @@ void Window::resizeEvent(QResizeEvent *) {
 }
 
 bool Window::focusNextPrevChild(bool next) {
-    return KeyFocus::step(this, next);
+    return TabChain::step(this, next);
 }

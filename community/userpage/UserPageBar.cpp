@@ -5,9 +5,9 @@
 #include "community/userpage/AttentionUserTableViewCell.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/Covering.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 
 #include <QGraphicsOpacityEffect>
@@ -20,7 +20,7 @@ UserPageBar::UserPageBar(QWidget *screen)
     , m_backButton(new Button(screen))
     , m_followButton(new Button(screen)) {
     // Though clear until the page scrolls, it takes the taps over the top of the page, and the keys.
-    KeyFocus::setShade(m_backdrop);
+    Covering::setShade(m_backdrop);
     m_backdrop->setAutoFillBackground(true);
     m_backdrop->setStyleSheet(QStringLiteral("background: #2b3a4e;"));
     auto *effect = new QGraphicsOpacityEffect(m_backdrop);

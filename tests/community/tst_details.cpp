@@ -23,7 +23,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
+#include "platform/TabChain.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
@@ -311,7 +311,7 @@ private Q_SLOTS:
         // The card is a control of its own, read as what it shows: Return opens the fund as a tap does.
         QCOMPARE(QAccessible::queryAccessibleInterface(post->orderView())->text(QAccessible::Name),
                  QString("买入 澄岚成长&价值混合(000001) 12,345.60"));
-        QVERIFY(KeyFocus::tabChain(m_fixture->window.get()).contains(post->orderView()));
+        QVERIFY(TabChain::of(m_fixture->window.get()).contains(post->orderView()));
         post->orderView()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(post->orderView(), Qt::Key_Return);
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));

@@ -13,7 +13,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
+#include "platform/TabChain.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/WorldSession.h"
 
@@ -417,7 +417,7 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "experts");
 
         // The latest trade is a control of its own: Return opens the investor's account as a tap does.
-        QVERIFY(KeyFocus::tabChain(m_fixture->window.get()).contains(cell(1)->fundView()));
+        QVERIFY(TabChain::of(m_fixture->window.get()).contains(cell(1)->fundView()));
         cell(1)->fundView()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(cell(1)->fundView(), Qt::Key_Return);
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("OtherSimulateViewController"));

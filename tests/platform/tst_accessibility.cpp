@@ -11,6 +11,7 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/TabChain.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/Toast.h"
@@ -671,7 +672,7 @@ private Q_SLOTS:
         page->loadViewIfNeeded();
         page->show();
         QVERIFY(!back->isVisible());
-        QVERIFY(!KeyFocus::tabChain(m_window.get()).contains(back));
+        QVERIFY(!TabChain::of(m_window.get()).contains(back));
     }
 
     void headersReadEachCaptionWithItsValue_data() {

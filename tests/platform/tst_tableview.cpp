@@ -1,9 +1,9 @@
 #include "platform/Accessibility.h"
 #include "platform/Animation.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
 #include "platform/LinkedText.h"
 #include "platform/RefreshControl.h"
+#include "platform/TabChain.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
@@ -594,7 +594,7 @@ private Q_SLOTS:
         table->setDataSource(&row);
         table->reloadData();
         window.show();
-        QCOMPARE(KeyFocus::tabChain(&window).contains(table->cellForRow({0, 0})), stop);
+        QCOMPARE(TabChain::of(&window).contains(table->cellForRow({0, 0})), stop);
     }
 
     void aReloadKeepsTheKeyboardOnTheRowItWasOn_data() {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/Covering.h"
 #include "platform/DragScroller.h"
-#include "platform/KeyFocus.h"
 #include "platform/ScrollView.h"
+#include "platform/TabChain.h"
 #include "platform/Window.h"
 #include "tests/core/app/KeyboardWalk.h"
 #include "tests/support/ShownTexts.h"
@@ -136,11 +137,11 @@ inline bool reached(QWidget *widget, const QList<QWidget *> &chain) {
 
 // The controls in `areas` the mouse can use as they show now and the keyboard cannot reach.
 inline QList<QWidget *> unreachableNow(const QList<QWidget *> &areas, Window *window) {
-    const QList<QWidget *> chain = KeyFocus::tabChain(window);
+    const QList<QWidget *> chain = TabChain::of(window);
     QList<QWidget *> unreached;
     for (QWidget *area : areas) {
         for (QWidget *widget : area->findChildren<QWidget *>()) {
-            if (!widget->isVisible() || KeyboardWalk::inWebPage(widget) || KeyFocus::isCovered(widget) ||
+            if (!widget->isVisible() || KeyboardWalk::inWebPage(widget) || Covering::isCovered(widget) ||
                 ShownTexts::isParked(widget, window) || ShownTexts::visibleRect(widget, window).isEmpty() ||
                 !isInteractive(widget) || !underTheMouse(widget, window) || reached(widget, chain))
                 continue;

@@ -2,10 +2,11 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Button.h"
-#include "platform/KeyFocus.h"
+#include "platform/Covering.h"
 #include "platform/Label.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/TabChain.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
@@ -516,7 +517,7 @@ inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window)
 // see-through button and what its own control shows under a stop that taps go through.
 inline QStringList hiddenTabStops(Window *window) {
     QStringList flaws;
-    for (QWidget *stop : KeyFocus::tabChain(window)) {
+    for (QWidget *stop : TabChain::of(window)) {
         const QRect shown = ShownTexts::visibleRect(stop, window);
         const QPoint spots[] = {shown.center(), (shown.topLeft() + shown.center()) / 2,
                                 (shown.bottomRight() + shown.center()) / 2};
@@ -578,7 +579,7 @@ inline QStringList hiddenInTree(Window *window) {
         if (auto *widget = qobject_cast<QWidget *>(iface->object())) {
             if (isTextBox(widget) || qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<WebView *>(widget))
                 return;
-            if (!widget->isVisible() || KeyFocus::isCovered(widget) ||
+            if (!widget->isVisible() || Covering::isCovered(widget) ||
                 (widget->parentWidget() && !widget->geometry().intersects(widget->parentWidget()->rect()))) {
                 flaws << QStringLiteral("in the tree but not shown: %1").arg(describe(widget));
                 return;

@@ -6,9 +6,9 @@
 #include "core/session/BuyGate.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
-#include "platform/KeyFocus.h"
 #include "platform/PickerView.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/TabChain.h"
 #include "platform/Toast.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/TestSetup.h"
@@ -57,7 +57,7 @@ class tst_KeyboardRoad : public QObject {
     }
     // Whether Tab reaches a control heard as `name` now.
     bool reachable(const QString &name) const {
-        const QList<QWidget *> stops = KeyFocus::tabChain(m_app->window());
+        const QList<QWidget *> stops = TabChain::of(m_app->window());
         return std::any_of(stops.cbegin(), stops.cend(), [&name](QWidget *stop) { return heardOf(stop) == name; });
     }
     // Waits for the screen `name` with its replies in, and for the focus on what is heard as `landing`, else

@@ -1,20 +1,15 @@
 #include "platform/KeyFocus.h"
 
-#include "platform/AccessibleRow.h"
 #include "platform/AppEvents.h"
-#include "platform/Button.h"
 #include "platform/Covering.h"
+#include "platform/FocusMarks.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
-#include "platform/NavigationItem.h"
 #include "platform/TabChain.h"
-#include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -90,72 +85,6 @@ void focusArrival(QWidget *screen) {
     QWidget *first = firstControlOf(screen);
     setLanding(screen, first);
     first->setFocus(Qt::OtherFocusReason);
-}
-
-// What the focus was last on in each screen, by its kind and its words: a control rebuilt while its screen was
-// covered, as a list's rows are when it loads again, takes the focus back when the screen shows again.
-struct FocusMark {
-    QByteArray kind;
-    QString words;
-    QPointer<QWidget> control;
-};
-
-QHash<const QWidget *, FocusMark> &focusMarks() {
-    static QHash<const QWidget *, FocusMark> marks;
-    return marks;
-}
-
-// Whether `control` of `bar` is the bar's back button or one of the items `screen` gives the bar.
-bool isBarItemOf(ViewController *screen, const NavigationBar *bar, const QWidget *control) {
-    const NavigationItem *item = screen->navigationItem();
-    const std::initializer_list<const QWidget *> items{item->leftItem(), item->rightItem(), item->titleView()};
-    return control == bar->backButton() || std::any_of(items.begin(), items.end(), [control](const QWidget *own) {
-               return own && (own == control || own->isAncestorOf(control));
-           });
-}
-
-void markFocus(QWidget *focus) {
-    const QString words = KeyFocus::wordsOf(focus);
-    QWidget *screen = focus;
-    while (screen && !qobject_cast<ViewController *>(screen))
-        screen = screen->parentWidget();
-    // A button of the navigation bar is the screen's it shows for; one the bar still shows of a screen just gone, as
-    // the focus passes over it while the bar changes, is no one's.
-    auto *nav = qobject_cast<NavigationController *>(screen);
-    if (nav && nav->navigationBar()->isAncestorOf(focus) && !Keyboard::isTextInput(focus)) {
-        ViewController *top = nav->topViewController();
-        if (top && !isBarItemOf(top, nav->navigationBar(), focus))
-            return;
-        screen = top;
-    }
-    if (!screen || words.isEmpty())
-        return;
-    if (!focusMarks().contains(screen))
-        QObject::connect(screen, &QObject::destroyed, [screen] { focusMarks().remove(screen); });
-    focusMarks().insert(screen, {focus->metaObject()->className(), words, focus});
-}
-
-// The button of the navigation bar the focus was last on in `screen`, if it still shows for it.
-QWidget *markedBarButton(QWidget *screen) {
-    QWidget *control = focusMarks().value(screen).control;
-    return control && !screen->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
-                   (control->focusPolicy() & Qt::TabFocus) && !Covering::isCovered(control)
-               ? control
-               : nullptr;
-}
-
-// The control of `screen` alike to the one the focus was last on there, if it was rebuilt.
-QWidget *markedControl(QWidget *screen) {
-    const auto mark = focusMarks().constFind(screen);
-    auto *window = qobject_cast<Window *>(screen->window());
-    if (mark == focusMarks().cend() || !window)
-        return nullptr;
-    const QList<QWidget *> chain = TabChain::of(window);
-    const auto alike = std::find_if(chain.cbegin(), chain.cend(), [screen, &mark](const QWidget *w) {
-        return screen->isAncestorOf(w) && mark->kind == w->metaObject()->className() &&
-               KeyFocus::wordsOf(w) == mark->words;
-    });
-    return alike != chain.cend() ? *alike : nullptr;
 }
 
 // Where the focus was before each panel took it.
@@ -319,7 +248,7 @@ void KeyFocus::install() {
             arrivals().removeIf([now](const Arrival &a) { return a.landed != now; });
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
         if (window && !Covering::isCovered(now))
-            markFocus(now);
+            FocusMarks::mark(now);
         if (moving || !window || !Covering::isCovered(now))
             return;
         moving = true;
@@ -358,30 +287,6 @@ void KeyFocus::setLanding(QWidget *screen, QWidget *control) {
     landings().insert(screen, control);
 }
 
-QString KeyFocus::wordsOf(const QWidget *widget) {
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    // A row has no words of its own: it reads as what it shows.
-    if (qobject_cast<const TableViewCell *>(widget)) {
-        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-        if (auto *read = dynamic_cast<AccessibleRow *>(row))
-            return read->words();
-        if (row)
-            return row->text(QAccessible::Name);
-    }
-    return QString();
-}
-
-QWidget *KeyFocus::alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words) {
-    const auto widgets = area->findChildren<QWidget *>();
-    const auto alike = std::find_if(widgets.cbegin(), widgets.cend(), [area, kind, &words](const QWidget *w) {
-        return w->metaObject() == kind && !words.isEmpty() && wordsOf(w) == words && w->isVisibleTo(area);
-    });
-    return alike != widgets.cend() ? *alike : nullptr;
-}
-
 void KeyFocus::moveInto(QWidget *screen) {
     if (auto *controller = qobject_cast<ViewController *>(screen))
         screen = controller->shownLeaf();
@@ -393,11 +298,11 @@ void KeyFocus::moveInto(QWidget *screen) {
     QWidget *area = panel ? panel : screen;
     // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
     QWidget *last = area->focusWidget();
-    QWidget *rebuilt = panel ? nullptr : markedControl(screen);
-    QWidget *marked = panel ? nullptr : markedBarButton(screen);
+    QWidget *rebuilt = panel ? nullptr : FocusMarks::markedControl(screen);
+    QWidget *marked = panel ? nullptr : FocusMarks::markedBarButton(screen);
     // A list that loaded again meanwhile may show another row in the control that had the focus: the focus goes
     // with the row it was on.
-    const bool moved = rebuilt && last && KeyFocus::wordsOf(last) != KeyFocus::wordsOf(rebuilt);
+    const bool moved = rebuilt && last && FocusMarks::wordsOf(last) != FocusMarks::wordsOf(rebuilt);
     if (marked)
         marked->setFocus(Qt::OtherFocusReason);
     else if (!moved && last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&

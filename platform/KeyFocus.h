@@ -1,7 +1,5 @@
 #pragma once
 
-struct QMetaObject;
-class QString;
 class QWidget;
 class Window;
 
@@ -26,9 +24,4 @@ public:
     static void contentArrived(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);
-
-    // What tells a control from its alikes, as a screen reader names it: its name, else a button's text.
-    static QString wordsOf(const QWidget *widget);
-    // The widget shown in `area` of class `kind` with `words`, as a control rebuilt in the place of one is.
-    static QWidget *alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words);
 };

@@ -1,7 +1,7 @@
 #include "platform/TableView.h"
 
 #include "platform/AccessibleRow.h"
-#include "platform/KeyFocus.h"
+#include "platform/FocusMarks.h"
 #include "platform/Keyboard.h"
 #include "platform/RefreshControl.h"
 #include "platform/TabChain.h"
@@ -123,10 +123,10 @@ void TableView::reloadData() {
         focusedCell = qobject_cast<TableViewCell *>(w);
     const IndexPath focusedRow = focusedCell ? shownIndexPath(focusedCell) : IndexPath{-1, -1};
     // The row is found again by what it reads: the rows may have moved, and its cell may now show another.
-    const QString focusedRowWords = focusedCell ? KeyFocus::wordsOf(focusedCell) : QString();
+    const QString focusedRowWords = focusedCell ? FocusMarks::wordsOf(focusedCell) : QString();
     // The control is found again by its kind and its words: it may now serve another row.
     const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
-    const QString focusedWords = focusedKind ? KeyFocus::wordsOf(focus) : QString();
+    const QString focusedWords = focusedKind ? FocusMarks::wordsOf(focus) : QString();
     // A control of the list's header or footer, views that come back as they were, keeps it too.
     const QPointer<QWidget> aside = focus && focus != this && !focusedCell && isAncestorOf(focus) ? focus : nullptr;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
@@ -180,7 +180,7 @@ void TableView::reloadData() {
     if (cell && focused && cell->isAncestorOf(focused) && Keyboard::isTextInput(focused))
         control = focused;
     else if (cell && focusedKind)
-        control = KeyFocus::alikeIn(cell, focusedKind, focusedWords);
+        control = FocusMarks::alikeIn(cell, focusedKind, focusedWords);
     // A control no longer there as it was, such as a count that went up, leaves the keyboard on its row.
     if (control)
         control->setFocus(Qt::OtherFocusReason);
@@ -202,7 +202,7 @@ TableViewCell *TableView::rowReading(const QString &words, const IndexPath &near
     int distance = 0;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         auto *cell = qobject_cast<TableViewCell *>(it.value().data());
-        if (!cell || m_items[it.key()].kind != Kind::Row || KeyFocus::wordsOf(cell) != words)
+        if (!cell || m_items[it.key()].kind != Kind::Row || FocusMarks::wordsOf(cell) != words)
             continue;
         if (!alike || qAbs(it.key() - place) < distance) {
             alike = cell;

@@ -2,10 +2,8 @@
 
 #include "platform/AppEvents.h"
 #include "platform/Covering.h"
+#include "platform/FocusLanding.h"
 #include "platform/FocusMarks.h"
-#include "platform/Keyboard.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
 #include "platform/TabChain.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -18,74 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
-
-// Where the focus landed as a screen arrived, while nothing has moved it since: the content a screen loads may come
-// after it, and the focus then goes on to the content's first control. Few screens arrive at once.
-struct Arrival {
-    QPointer<QWidget> screen;
-    QPointer<QWidget> landed;
-};
-
-QList<Arrival> &arrivals() {
-    static QList<Arrival> arrived;
-    return arrived;
-}
-
-// Where the focus landed as `screen` arrived, if it is still there.
-QWidget *landedOn(const QWidget *screen) {
-    const QList<Arrival> &arrived = arrivals();
-    const auto arrival =
-        std::find_if(arrived.cbegin(), arrived.cend(), [screen](const Arrival &a) { return a.screen == screen; });
-    return arrival != arrived.cend() ? arrival->landed.data() : nullptr;
-}
-
-void setLanding(QWidget *screen, QWidget *landed) {
-    arrivals().removeIf([screen](const Arrival &a) { return !a.screen || a.screen == screen; });
-    if (landed)
-        arrivals().append(Arrival{screen, landed});
-}
-
-// Whether `widget` is a control of `area`: inside it, or a field to type in that `area`, the screen on top of its
-// stack, lays in the stack's bar, as a search box.
-bool holds(const QWidget *area, const QWidget *widget) {
-    if (area->isAncestorOf(widget))
-        return true;
-    auto *screen = qobject_cast<const ViewController *>(area);
-    NavigationController *nav = screen ? screen->navigationController() : nullptr;
-    return nav && nav->topViewController() == screen && nav->navigationBar()->isAncestorOf(widget) &&
-           Keyboard::isTextInput(widget);
-}
-
-// The control each screen that named one lands on.
-QHash<const QWidget *, QPointer<QWidget>> &landings() {
-    static QHash<const QWidget *, QPointer<QWidget>> controls;
-    return controls;
-}
-
-// The first control of `area` Tab reaches, else `area`; the control `area` lands on where it named one.
-QWidget *firstControlOf(QWidget *area) {
-    if (QWidget *landing = landings().value(area); landing && TabChain::reaches(landing))
-        return landing;
-    auto *window = qobject_cast<Window *>(area->window());
-    const QList<QWidget *> chain = window ? TabChain::of(window) : QList<QWidget *>();
-    const auto first = std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return holds(area, w); });
-    return first != chain.cend() ? *first : area;
-}
-
-void focusFirstIn(QWidget *area) {
-    firstControlOf(area)->setFocus(Qt::OtherFocusReason);
-}
-
-// Arriving on `screen`, the focus goes where the eye goes: to its first control, a field to type in too, else to the
-// screen, which a screen reader names by its title.
-void focusArrival(QWidget *screen) {
-    QWidget *first = firstControlOf(screen);
-    setLanding(screen, first);
-    first->setFocus(Qt::OtherFocusReason);
-}
 
 // Where the focus was before each panel took it.
 QHash<const QWidget *, QPointer<QWidget>> &focusBeforeOverlay() {
@@ -112,9 +43,9 @@ protected:
                 return false;
             focusBeforeOverlay().insert(widget, focus);
             if (overlay)
-                KeyFocus::moveToTop(window);
+                FocusLanding::moveToTop(window);
             else
-                focusFirstIn(widget);
+                FocusLanding::focusFirstIn(widget);
             return false;
         }
         const QPointer<QWidget> before = focusBeforeOverlay().take(widget);
@@ -123,7 +54,7 @@ protected:
         if (before && before->isVisible() && !Covering::isCovered(before))
             before->setFocus(Qt::OtherFocusReason);
         else
-            KeyFocus::moveToTop(window);
+            FocusLanding::moveToTop(window);
         return false;
     }
 };
@@ -220,7 +151,7 @@ void focusAfterTouch(Window *window, const Touch &touch) {
         return;
     }
     if (QWidget *overlay = Covering::topOverlay(window)) {
-        focusFirstIn(overlay);
+        FocusLanding::focusFirstIn(overlay);
         return;
     }
     ViewController *top = window->rootViewController();
@@ -245,14 +176,14 @@ void KeyFocus::install() {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         static bool moving = false;
         if (now)
-            arrivals().removeIf([now](const Arrival &a) { return a.landed != now; });
+            FocusLanding::focusMovedTo(now);
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
         if (window && !Covering::isCovered(now))
             FocusMarks::mark(now);
         if (moving || !window || !Covering::isCovered(now))
             return;
         moving = true;
-        moveToTop(window);
+        FocusLanding::moveToTop(window);
         moving = false;
     });
     // The focus is never nowhere in an active window: a focused widget that went, or a window given back its
@@ -267,7 +198,7 @@ void KeyFocus::install() {
             if (touch.down && (!touch.on || touch.on->window() == window))
                 focusAfterTouch(window, touch);
             else
-                moveToTop(window);
+                FocusLanding::moveToTop(window);
         });
     };
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [regain](QWidget *, QWidget *now) {
@@ -279,69 +210,4 @@ void KeyFocus::install() {
         if (now)
             regain();
     });
-}
-
-void KeyFocus::setLanding(QWidget *screen, QWidget *control) {
-    if (!landings().contains(screen))
-        QObject::connect(screen, &QObject::destroyed, [screen] { landings().remove(screen); });
-    landings().insert(screen, control);
-}
-
-void KeyFocus::moveInto(QWidget *screen) {
-    if (auto *controller = qobject_cast<ViewController *>(screen))
-        screen = controller->shownLeaf();
-    QWidget *focus = QApplication::focusWidget();
-    if (!screen->isVisible() || Covering::isCovered(screen) ||
-        (focus && screen->isAncestorOf(focus) && !Covering::isCovered(focus)))
-        return;
-    QWidget *panel = Covering::topPanel(screen);
-    QWidget *area = panel ? panel : screen;
-    // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
-    QWidget *last = area->focusWidget();
-    QWidget *rebuilt = panel ? nullptr : FocusMarks::markedControl(screen);
-    QWidget *marked = panel ? nullptr : FocusMarks::markedBarButton(screen);
-    // A list that loaded again meanwhile may show another row in the control that had the focus: the focus goes
-    // with the row it was on.
-    const bool moved = rebuilt && last && FocusMarks::wordsOf(last) != FocusMarks::wordsOf(rebuilt);
-    if (marked)
-        marked->setFocus(Qt::OtherFocusReason);
-    else if (!moved && last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
-             (last->focusPolicy() & Qt::TabFocus))
-        last->setFocus(Qt::OtherFocusReason);
-    else if (panel)
-        focusFirstIn(panel);
-    else if (rebuilt)
-        rebuilt->setFocus(Qt::OtherFocusReason);
-    else
-        focusArrival(screen);
-}
-
-void KeyFocus::contentArrived(QWidget *screen) {
-    if (!landedOn(screen) || landedOn(screen) != QApplication::focusWidget())
-        return;
-    // Once the content is laid out; the first content decides, later replies only change what is there.
-    QTimer::singleShot(0, screen, [screen] {
-        QWidget *landed = landedOn(screen);
-        setLanding(screen, nullptr);
-        if (!landed || landed != QApplication::focusWidget() || Covering::isCovered(screen))
-            return;
-        QWidget *first = firstControlOf(screen);
-        // Nothing to land on yet: the next content may bring it.
-        if (first == screen)
-            setLanding(screen, first);
-        else if (first != landed)
-            first->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void KeyFocus::moveToTop(Window *window) {
-    if (QWidget *overlay = Covering::topOverlay(window)) {
-        focusFirstIn(overlay);
-        return;
-    }
-    ViewController *top = window->rootViewController();
-    if (!top)
-        return;
-    top = top->topPresented();
-    moveInto(top);
 }

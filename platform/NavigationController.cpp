@@ -1,7 +1,7 @@
 #include "platform/NavigationController.h"
 
 #include "platform/Animation.h"
-#include "platform/KeyFocus.h"
+#include "platform/FocusLanding.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationItem.h"
 
@@ -159,7 +159,7 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
     else if (outgoing)
         outgoing->raise();
     m_bar->raise();
-    KeyFocus::moveInto(incoming);
+    FocusLanding::moveInto(incoming);
 
     const int w = width();
     QPointer<ViewController> in(incoming), out(outgoing);
@@ -193,7 +193,7 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
                 in->endAppearanceTransition();
         }
         if (in)
-            KeyFocus::moveInto(in);
+            FocusLanding::moveInto(in);
         discard(doomed);
     };
     m_animation = Animation::run(this, (animated && outgoing && isVisible()) ? PushDuration : 0, step, done);

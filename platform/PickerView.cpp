@@ -2,8 +2,8 @@
 
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
-#include "platform/KeyFocus.h"
 #include "platform/Window.h"
 
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ PickerView::PickerView(const QStringList &titles, QWidget *parent)
     layout->addWidget(m_done, 0, Qt::AlignRight);
     layout->addWidget(m_list);
 
-    KeyFocus::setLanding(this, m_list);
+    FocusLanding::setLanding(this, m_list);
     DesktopKeys::setBackHandler(this, [this] { remove(); });
 }
 

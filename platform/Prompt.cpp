@@ -2,7 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
-#include "platform/KeyFocus.h"
+#include "platform/FocusLanding.h"
 #include "platform/Window.h"
 
 namespace {
@@ -47,7 +47,7 @@ void Prompt::show() {
     // Named before it shows: a screen reader says the name as it shows.
     m_overlay->setAccessibleName(question());
     if (m_defaultButton)
-        KeyFocus::setLanding(m_overlay, m_defaultButton);
+        FocusLanding::setLanding(m_overlay, m_defaultButton);
     if (Window *window = Window::keyWindow())
         window->addOverlay(m_overlay);
     else

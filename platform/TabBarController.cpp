@@ -1,6 +1,6 @@
 #include "platform/TabBarController.h"
 
-#include "platform/KeyFocus.h"
+#include "platform/FocusLanding.h"
 
 #include <QApplication>
 
@@ -75,7 +75,7 @@ void TabBarController::setSelectedIndex(int index) {
     // The focus leaves the tab that goes; on the tab's own button it stays.
     QWidget *focus = QApplication::focusWidget();
     if (!focus || (outgoing && outgoing->isAncestorOf(focus)))
-        KeyFocus::moveInto(incoming);
+        FocusLanding::moveInto(incoming);
     if (outgoing)
         outgoing->hide();
     if (onScreen) {

@@ -2,7 +2,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Button.h"
-#include "platform/KeyFocus.h"
+#include "platform/FocusLanding.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -225,7 +225,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     if (onScreen || (win && win->isVisible()))
         controller->beginAppearanceTransition(true, animated);
     // Where it will lie, the focus finds its controls; then it slides in from below.
-    KeyFocus::moveInto(controller);
+    FocusLanding::moveInto(controller);
     if (animated)
         controller->move(0, full.height());
     QPointer<ViewController> hostGuard(host), presented(controller);
@@ -242,7 +242,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
             }
             if (presented) {
                 presented->endAppearanceTransition();
-                KeyFocus::moveInto(presented);
+                FocusLanding::moveInto(presented);
             }
             if (completion)
                 completion();
@@ -273,7 +273,7 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     presenter->show();
     target->beginAppearanceTransition(false, animated);
     presenter->beginAppearanceTransition(true, animated);
-    KeyFocus::moveInto(presenter);
+    FocusLanding::moveInto(presenter);
     QPointer<ViewController> guard(target);
     QPointer<ViewController> presenterGuard(presenter);
     const int height = target->height();
@@ -303,7 +303,7 @@ void ViewController::finishDismissal(ViewController *presenter, std::function<vo
         }
         hide();
         deleteLater();
-        KeyFocus::moveInto(presenter);
+        FocusLanding::moveInto(presenter);
     }
     if (completion)
         completion();

@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 #include "platform/DesktopKeys.h"
 #include "platform/FieldButtons.h"
+#include "platform/FocusLanding.h"
 #include "platform/FocusRing.h"
 #include "platform/KeyFocus.h"
 #include "platform/TabChain.h"
@@ -50,7 +51,7 @@ void Window::makeKeyAndVisible() {
         m_root->endAppearanceTransition();
     }
     if (m_root)
-        KeyFocus::moveInto(m_root);
+        FocusLanding::moveInto(m_root);
 }
 
 void Window::setRootViewController(ViewController *controller) {
@@ -71,7 +72,7 @@ void Window::setRootViewController(ViewController *controller) {
     if (isVisible()) {
         controller->beginAppearanceTransition(true, false);
         controller->endAppearanceTransition();
-        KeyFocus::moveInto(controller);
+        FocusLanding::moveInto(controller);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FocusLanding.h"
 #include "platform/Image.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -100,7 +100,7 @@ void LoginViewController::buildForm() {
     m_footer->setDelegate(this);
     m_footer->forgetButton()->show();
     DesktopKeys::setSubmitButton(this, m_footer->loginBtn());
-    KeyFocus::setLanding(this, m_phoneInput);
+    FocusLanding::setLanding(this, m_phoneInput);
     m_footer->setTopConstraint(screenHeight == 480 ? 10 : 15);
     m_footer->resize(Window::Width, m_footer->height());
     layout->addWidget(m_footer);

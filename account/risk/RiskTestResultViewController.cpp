@@ -9,8 +9,8 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -108,7 +108,7 @@ TableViewCell *RiskTestResultViewController::cellForRow(TableView *, const Index
     description->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     description->setText(m_result.riskDesc);
     // The result is what the user came for: the focus lands on it, not on the offer to take the test again above it.
-    KeyFocus::setLanding(this, cell);
+    FocusLanding::setLanding(this, cell);
     return cell;
 }
 

@@ -18,7 +18,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/FirstFrame.h"
-#include "platform/KeyFocus.h"
+#include "platform/FocusLanding.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -209,7 +209,7 @@ void FullScreenViewController::handleReply(NetTask *task) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
-        KeyFocus::contentArrived(this);
+        FocusLanding::contentArrived(this);
         return;
     }
     // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
@@ -217,7 +217,7 @@ void FullScreenViewController::handleReply(NetTask *task) {
         hideHUD();
     if (!m_shownCopies.repeats(*task, skipsRepeatedReply(task)))
         processTask(task);
-    KeyFocus::contentArrived(this);
+    FocusLanding::contentArrived(this);
 }
 
 void FullScreenViewController::taskLetGo(const NetTask *) {

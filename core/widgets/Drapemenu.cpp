@@ -4,9 +4,9 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
-#include "platform/KeyFocus.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
 
@@ -183,7 +183,7 @@ void Drapemenu::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     auto *host = qobject_cast<Window *>(window());
     if (host && m_handerView && m_handerView->hasFocus())
-        KeyFocus::moveToTop(host);
+        FocusLanding::moveToTop(host);
 }
 
 void Drapemenu::show() {

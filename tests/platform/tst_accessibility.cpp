@@ -3,9 +3,9 @@
 #include "platform/AlertView.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/FocusLanding.h"
 #include "platform/HyperlinkLabel.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/LinkedText.h"
 #include "platform/NavigationBar.h"
@@ -414,7 +414,7 @@ private Q_SLOTS:
         auto *row = new Button(QStringLiteral("近一年收益 +18.35%"), page);
         row->setGeometry(20, 60, 300, 40);
         row->show();
-        KeyFocus::contentArrived(page);
+        FocusLanding::contentArrived(page);
         if (movedMeanwhile) {
             QCoreApplication::processEvents();
             QCOMPARE(QApplication::focusWidget(), back);
@@ -573,7 +573,7 @@ private Q_SLOTS:
         phone->setPlaceholderText(QStringLiteral("请输入手机号码"));
         phone->setGeometry(20, 200, 300, 40);
         if (named)
-            KeyFocus::setLanding(sheet, phone);
+            FocusLanding::setLanding(sheet, phone);
         auto *stack = new NavigationController(sheet);
         stack->setNavigationBarHidden(true);
         root->presentViewController(stack, true);

@@ -13,10 +13,10 @@
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
@@ -294,7 +294,7 @@ TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, cons
             field->setClearButtonEnabled(true);
             field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             // The amount is what the form is for: the keyboard lands there, past the pay source above it.
-            KeyFocus::setLanding(this, field);
+            FocusLanding::setLanding(this, field);
             TradeAmount::restrict(field, [this](const QString &reason) { m_viewFooter->showWarning(reason); });
             field->setText(m_inputMoney);
             // The base screen rewires text signals aimed at the screen itself; these stay with their field.

@@ -9,10 +9,10 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
-#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -182,7 +182,7 @@ TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const Inde
         });
         m_moneyTF = cell->amountValueTF();
         // The amount is what the form is for: the keyboard lands there, past the card above it.
-        KeyFocus::setLanding(this, m_moneyTF);
+        FocusLanding::setLanding(this, m_moneyTF);
     }
     return cell;
 }

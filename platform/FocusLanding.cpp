@@ -130,13 +130,13 @@ void FocusLanding::contentArrived(QWidget *screen) {
     // Once the content is laid out; the first content decides, later replies only change what is there.
     QTimer::singleShot(0, screen, [screen] {
         QWidget *landed = landedOn(screen);
-        setLanding(screen, nullptr);
+        noteArrival(screen, nullptr);
         if (!landed || landed != QApplication::focusWidget() || Covering::isCovered(screen))
             return;
         QWidget *first = firstControlOf(screen);
         // Nothing to land on yet: the next content may bring it.
         if (first == screen)
-            setLanding(screen, first);
+            noteArrival(screen, first);
         else if (first != landed)
             first->setFocus(Qt::OtherFocusReason);
     });

@@ -578,6 +578,29 @@ private Q_SLOTS:
         stack->setNavigationBarHidden(true);
         root->presentViewController(stack, true);
         WAIT_COMPARE(QApplication::focusWidget(), named ? static_cast<QWidget *>(phone) : sheet->first.data());
+        // Its content coming in keeps it there.
+        FocusLanding::contentArrived(sheet);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), named ? static_cast<QWidget *>(phone) : sheet->first.data());
+    }
+
+    // The first content that comes after a screen arrived decides where the focus goes; what later replies bring,
+    // above it or not, moves it no more.
+    void laterContentMovesTheFocusNoMore() {
+        NavigationController *nav = show(new Screen(QStringLiteral("首页"), Screen::Holds::Button));
+        QVERIFY(nav);
+        auto *page = new Screen(QStringLiteral("基金详情"), Screen::Holds::Button);
+        nav->pushViewController(page, false);
+        WAIT_COMPARE(QApplication::focusWidget(), page->first.data());
+        FocusLanding::contentArrived(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), page->first.data());
+        auto *above = new Button(QStringLiteral("近一年收益 +18.35%"), page);
+        above->setGeometry(20, 30, 300, 30);
+        above->show();
+        FocusLanding::contentArrived(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), page->first.data());
     }
 
     // A toast reads as a notification named by its text, in the tree while it shows: what AT-SPI says of it as it

@@ -86,10 +86,11 @@ bool DevPeople::exists(const DevWorld &world, const QString &userId) {
 
 std::optional<DevPeople::Counts> DevPeople::counts(const DevWorld &world, const QString &userId) {
     const QJsonObject person = world.row(
-        QStringLiteral("SELECT (SELECT count(*) FROM feeds WHERE user_id = users.id AND NOT deleted) AS posts, (SELECT "
-                       "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
-                       "fans, (SELECT count(*) FROM follows JOIN users AS followed ON followed.id = followee WHERE "
-                       "follower = users.id) AS follows FROM users WHERE id = ?"),
+        QStringLiteral(
+            "SELECT coalesce((SELECT posts FROM user_post_counts WHERE user_id = users.id), 0) AS posts, (SELECT "
+            "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
+            "fans, (SELECT count(*) FROM follows JOIN users AS followed ON followed.id = followee WHERE "
+            "follower = users.id) AS follows FROM users WHERE id = ?"),
         {userId});
     if (person.isEmpty())
         return std::nullopt;

@@ -90,6 +90,16 @@ CREATE TRIGGER IF NOT EXISTS fund_post_removed AFTER UPDATE OF deleted ON feeds 
     UPDATE fund_post_counts SET posts = posts + CASE WHEN NEW.deleted THEN -1 ELSE 1 END
         WHERE code IN (SELECT code FROM feed_funds WHERE fid = NEW.fid);
 END;
+-- How many posts each user has that are not deleted, kept the same way, so that a user's counts read one row however
+-- many posts they have written.
+CREATE TABLE IF NOT EXISTS user_post_counts(user_id TEXT PRIMARY KEY, posts INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS user_post_counted AFTER INSERT ON feeds WHEN NOT NEW.deleted BEGIN
+    INSERT INTO user_post_counts(user_id, posts) VALUES (NEW.user_id, 1)
+        ON CONFLICT(user_id) DO UPDATE SET posts = posts + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS user_post_removed AFTER UPDATE OF deleted ON feeds WHEN OLD.deleted <> NEW.deleted BEGIN
+    UPDATE user_post_counts SET posts = posts + CASE WHEN NEW.deleted THEN -1 ELSE 1 END WHERE user_id = NEW.user_id;
+END;
 -- The development accounts (passwords and the credential of their signed-in requests as hashes) and their messages.
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
     trade_password TEXT NOT NULL, credential TEXT NOT NULL);

@@ -1,5 +1,6 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
@@ -489,8 +490,8 @@ private Q_SLOTS:
             QCOMPARE(field(shown.at(n).toObject(), "fid"), QString::number(901999 - n));
     }
 
-    // A fund's page, its first page of posts and its latest three posts cost what they show: the world reads as many
-    // rows in as many steps for a fund of 20 posts more as for one of 2,000 more, and each shows the newest.
+    // A fund's page, its first page of posts, its latest three posts and their author's counts cost what they show:
+    // the world reads as many rows in as many steps for 20 posts more as for 2,000 more, and each shows the newest.
     void aFundsReadsCostTheSameForFewPostsAsForMany() {
         struct Cost {
             qint64 rows;
@@ -535,6 +536,10 @@ private Q_SLOTS:
                     const QList<DevFeeds::Brief> latest = DevFeeds::latestAbout(world, QStringLiteral("960004"), 3);
                     QCOMPARE(latest.size(), 3);
                     QCOMPARE(latest.first().fid, newest);
+                },
+                [&] {
+                    const std::optional<DevPeople::Counts> author = DevPeople::counts(world, QStringLiteral("2001"));
+                    QVERIFY(author && author->posts > posts);
                 }};
             Seen seen;
             seen.critiques = field(me.result(QStringLiteral("fund/getFundInfo"),
@@ -554,7 +559,7 @@ private Q_SLOTS:
         const Seen few = readWith(20);
         const Seen many = readWith(2000);
         QCOMPARE(many.critiques - few.critiques, 1980);
-        for (int read = 0; read < 3; ++read) {
+        for (int read = 0; read < 4; ++read) {
             QCOMPARE(many.costs.at(read).rows, few.costs.at(read).rows);
             QCOMPARE(many.costs.at(read).steps, few.costs.at(read).steps);
         }

@@ -14,7 +14,7 @@ question as it shows. Last it starts the program with a server setting it cannot
 window without repeating the setting's password.
 
 It starts a session bus of its own:
-    python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
+    python3 screenreader.py --app build/app/orbelune --server build/app/orbelune-devserver
 With --dumps DIR it also writes what a reader hears on the home tab, a post, the fund page, the buy screen and
 实盘账户 to text files in DIR.
 """

@@ -9,10 +9,8 @@
 // `--rounds N` asks for fewer rounds:
 //   build/bench/bench_manyclients --rounds 3
 #include "bench/AnsweredRounds.h"
-#include "devserver/ledger/ProgrammeOrders.h"
-#include "devserver/ledger/TradeBooks.h"
-#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/HeavyAccount.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WorldSession.h"
@@ -93,22 +91,7 @@ void manyClients(benchmark::State &state) {
     server.route(QStringLiteral("bench/nothing"),
                  [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
     DevWorld &world = server.world();
-    {
-        // Placed as the trade routes place them, before any route reads the account.
-        const auto accounts = std::make_shared<DevAccounts>(world);
-        const QString userId =
-            accounts->byPhone(QStringLiteral("13800138001"))->user.value(QStringLiteral("userId")).toString();
-        DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
-        world.transaction([&] {
-            for (int n = 0; n < HeavyOrders; ++n) {
-                if (n % 10 == 9)
-                    books.placeTransfer(userId, DevTrade::OrderKind::TopUp, 100000);
-                else
-                    books.placeFund(userId, QStringLiteral("96000%1").arg(2 + n % 4), DevTrade::OrderKind::Buy,
-                                    1000 + n, DevTrade::PaySource::Card);
-            }
-        });
-    }
+    placeHeavyAccount(world, HeavyOrders);
     if (!server.start()) {
         state.SkipWithError("the server did not start");
         return;

@@ -1,9 +1,7 @@
 #include "devserver/app/DevServer.h"
-#include "devserver/ledger/ProgrammeOrders.h"
-#include "devserver/ledger/TradeBooks.h"
-#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
+#include "tests/support/HeavyAccount.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
@@ -349,22 +347,7 @@ private Q_SLOTS:
     void aHeavyAccountAmongManyClients() {
         constexpr int HeavyOrders = 2000;
         DevWorld &world = m_server->world();
-        {
-            // Placed as the trade routes place them, before any route reads the account.
-            const auto accounts = std::make_shared<DevAccounts>(world);
-            const QString userId =
-                accounts->byPhone(QStringLiteral("13800138001"))->user.value(QStringLiteral("userId")).toString();
-            DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
-            world.transaction([&] {
-                for (int n = 0; n < HeavyOrders; ++n) {
-                    if (n % 10 == 9)
-                        books.placeTransfer(userId, DevTrade::OrderKind::TopUp, 100000);
-                    else
-                        books.placeFund(userId, QStringLiteral("96000%1").arg(2 + n % 4), DevTrade::OrderKind::Buy,
-                                        1000 + n, DevTrade::PaySource::Card);
-                }
-            });
-        }
+        placeHeavyAccount(world, HeavyOrders);
         const WorldSession heavy = WorldSession::signIn(*m_server, QStringLiteral("13800138001"));
         // What the pages keep for the day is read before the first turn, so that every turn finds it kept.
         for (int n = 0; n < 7; ++n)

@@ -25,6 +25,21 @@
 
 using WorldReading::field;
 
+namespace {
+
+// `posts` critiques of 960004 by user 2001 within the last day, fids from 900000 up, the newest last.
+void addCritiques(DevWorld &world, int posts) {
+    const qint64 now = world.now();
+    for (int n = 0; n < posts; ++n)
+        world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                       {QStringLiteral("user"), QStringLiteral("2001")},
+                       {QStringLiteral("created"), now - 60000 + n * 30},
+                       {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                       {QStringLiteral("critique"), QStringLiteral("960004")}});
+}
+
+} // namespace
+
 // What people write and mark in the development world: every route that reads it reports it, and a world kept in a
 // folder keeps it.
 class tst_WorldSocial : public QObject {
@@ -452,12 +467,7 @@ private Q_SLOTS:
         DevServer server;
         DevWorld &world = server.world();
         const qint64 now = world.now();
-        for (int n = 0; n < 2000; ++n)
-            world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
-                           {QStringLiteral("user"), QStringLiteral("2001")},
-                           {QStringLiteral("created"), now - 60000 + n * 30},
-                           {QStringLiteral("content"), QStringLiteral("又加了一点")},
-                           {QStringLiteral("critique"), QStringLiteral("960004")}});
+        addCritiques(world, 2000);
         const Session me = Session::signIn(server);
         const Params page{{QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("pageSize"), QStringLiteral("20")},
@@ -504,13 +514,7 @@ private Q_SLOTS:
         const auto readWith = [](int posts) {
             DevServer server;
             DevWorld &world = server.world();
-            const qint64 now = world.now();
-            for (int n = 0; n < posts; ++n)
-                world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
-                               {QStringLiteral("user"), QStringLiteral("2001")},
-                               {QStringLiteral("created"), now - 60000 + n * 30},
-                               {QStringLiteral("content"), QStringLiteral("又加了一点")},
-                               {QStringLiteral("critique"), QStringLiteral("960004")}});
+            addCritiques(world, posts);
             const Session me = Session::signIn(server);
             const QString newest = QString::number(900000 + posts - 1);
             const QList<std::function<void()>> reads{

@@ -22,10 +22,9 @@ class DevWorld;
 
 // The funds' next day of net values, made ahead of its time on a thread of its own, from a while before the day is
 // due: every fund's new row, the rises its row keeps and its summary as they read once the day is written, and each
-// index's close. When the
-// clock reaches the day the world writes what was made in one go, and the request that meets the day holds the others
-// for that writing alone, not for reading every fund's history. A day the clock jumps past, or one not made yet, the
-// world brings its series to itself.
+// index's close. When the clock reaches the day the world writes what was made in one go, and the request that meets
+// the day holds the others for that writing alone, not for reading every fund's history. A day the clock jumps past,
+// or one not made yet, the world brings its series to itself.
 class DayAhead {
 public:
     // How long before a day is due it is made.

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/AccountWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -69,7 +70,7 @@ QJsonObject loginResult(DevAccounts &accounts, DevAccounts::Account &account) {
                        {QStringLiteral("headimgurl"), field(user, "headimg")},
                        {QStringLiteral("sex"), field(user, "sex")},
                        {QStringLiteral("risk_level"), field(user, "risk_level")},
-                       {QStringLiteral("id_number"), field(user, "id_card")},
+                       {QStringLiteral("id_number"), AccountWire::printedIdentity(field(user, "id_card"))},
                        {Phone, field(user, "phone")}};
 }
 

@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/routes/AccountWire.h"
 #include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
@@ -21,14 +22,6 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-// The bound card's number as banks print it, its last four digits alone: the whole number proves its owner (a trade
-// password's reset asks for it), so the world keeps it and never sends it.
-QString printedCard(const QString &number) {
-    if (number.isEmpty())
-        return number;
-    return QStringLiteral("**** **** **** ") + (number.size() > 4 ? number.right(4) : QStringLiteral("****"));
-}
-
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
 QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
@@ -39,9 +32,9 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
     const QJsonObject rates = simulated(account);
     return {{QStringLiteral("nickname"), field(user, "nick")},
             {QStringLiteral("headimgurl"), field(user, "headimg")},
-            {QStringLiteral("id_number"), field(user, "id_card")},
+            {QStringLiteral("id_number"), AccountWire::printedIdentity(field(user, "id_card"))},
             {QStringLiteral("user_mobile"), field(user, "phone")},
-            {QStringLiteral("card_no"), printedCard(field(user, "bank_card"))},
+            {QStringLiteral("card_no"), AccountWire::printedCard(field(user, "bank_card"))},
             {QStringLiteral("user_name"), field(user, "name")},
             {QStringLiteral("bank_name"), field(user, "bank_name")},
             {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},

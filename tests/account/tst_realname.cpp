@@ -257,6 +257,11 @@ void TestRealName::detailsPageMasksNumbers() {
     m_fixture->nav->popViewController(false);
     page = qobject_cast<AuthorInfoViewController *>(m_fixture->push("AuthorInfoViewController"));
     QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString("**** **** **** 4567"));
+    // The identity number as the world sends it shows as the whole one did, not masked again.
+    user->id_card = "3301061990*******11234";
+    m_fixture->nav->popViewController(false);
+    page = qobject_cast<AuthorInfoViewController *>(m_fixture->push("AuthorInfoViewController"));
+    QCOMPARE(page->idCardCell()->valueLabel()->text(), QString("3301061990*******11234"));
 
     user->bank_card.clear();
     user->bank_name.clear();

@@ -75,7 +75,7 @@ void TestSignIn::signInWithPassword() {
     QVERIFY(MobileSession::shareInstance()->isLogin());
     QCOMPARE(user->userId, QString("20001"));
     QCOMPARE(user->nick, QString("澄岚投资者"));
-    QCOMPARE(user->id_card, QString("330106199001011234"));
+    QCOMPARE(user->id_card, QString("3301061990*******11234"));
     QCOMPARE(user->risk_level, QString("3"));
     QVERIFY(user->passwod.isEmpty());
     QVERIFY(AccountScreenFixture::archiveStored());

@@ -221,7 +221,7 @@ void TestMyRich::userInfoOnlyForAShortIdCard() {
     if (asked) {
         WAIT_VERIFY(m_fixture->requests("account/userInfo").size() == 1);
         // The server's record of the user replaces what the session held.
-        WAIT_COMPARE(User::shareInstance()->id_card, QString("330106199001011234"));
+        WAIT_COMPARE(User::shareInstance()->id_card, QString("3301061990*******11234"));
         QCOMPARE(User::shareInstance()->bank_name, QString("澄岚银行"));
     } else {
         QVERIFY(settle());

@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/routes/AccountWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevWeChat.h"
@@ -22,8 +23,8 @@ using WorldReading::rowCounts;
 
 // The credential of an account's signed-in requests is a random secret the server hands out at sign-in: nothing
 // public derives it, no reply about one user carries another's, and a kept world holds only its hash, by which the
-// users signed in before a restart stay signed in. The bound card's whole number, which proves its owner, leaves the
-// world in no reply at all.
+// users signed in before a restart stay signed in. The bound card's whole number and the identity number, which prove
+// their owner, leave the world in no reply at all.
 class tst_WorldCredentials : public QObject {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ class tst_WorldCredentials : public QObject {
     static inline const QString Ready = QStringLiteral("20001");
     // The card bound to the ready account.
     static constexpr const char *WholeCard = "6217000010001234567";
+    // The identity number of the ready account.
+    static constexpr const char *WholeIdentity = "330106199001011234";
 
     struct Call {
         QString method;
@@ -431,31 +434,68 @@ private Q_SLOTS:
                  QString("100 提现成功"));
     }
 
-    // The bound card proves its owner where the trade password is reset: the number the profile shows, or its last
-    // four digits, resets nothing and writes nothing, and only the whole number, as its owner types it, resets it.
-    void aResetTakesTheWholeCardItsOwnerTypes_data() {
-        QTest::addColumn<QString>("card");
-        QTest::addColumn<QString>("outcome");
-        QTest::newRow("as the profile shows it") << QString() << "201 证件号或银行卡号与绑定信息不符";
-        QTest::newRow("its last four digits") << "4567"
-                                              << "201 证件号或银行卡号与绑定信息不符";
-        QTest::newRow("typed whole") << QString(WholeCard) << "100 密码已重置";
+    // An identity number leaves as the screens show it, which their own masking leaves as it is; one too short for
+    // that keeps its length, by which the screens tell a finished real name, with its middle starred.
+    void anIdentityLeavesAsTheScreensShowIt_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("eighteen digits") << "330106199001011234"
+                                         << "3301061990*******11234";
+        QTest::newRow("ending in X") << "33010619900101123X"
+                                     << "3301061990*******1123X";
+        QTest::newRow("fifteen digits") << "330106900101123"
+                                        << "33010*****01123";
+        QTest::newRow("one character") << "3"
+                                       << "*";
+        QTest::newRow("none") << QString() << QString();
     }
 
-    void aResetTakesTheWholeCardItsOwnerTypes() {
+    void anIdentityLeavesAsTheScreensShowIt() {
+        QFETCH(QString, number);
+        QFETCH(QString, printed);
+        QCOMPARE(AccountWire::printedIdentity(number), printed);
+    }
+
+    // The bound card and the identity number prove their owner where the trade password is reset: the numbers the
+    // sign-in and the profile show, or the card's last four digits, reset nothing and write nothing, and only the
+    // whole numbers, as their owner types them, reset it. What the replies show is what the screens show.
+    void aResetTakesTheWholeNumbersItsOwnerTypes_data() {
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("outcome");
+        const QString refused = QStringLiteral("201 证件号或银行卡号与绑定信息不符");
+        QTest::newRow("both as the profile shows them") << QString() << QString() << refused;
+        QTest::newRow("the card's last four digits") << QString(WholeIdentity) << "4567" << refused;
+        QTest::newRow("the identity as the profile shows it") << QString() << QString(WholeCard) << refused;
+        QTest::newRow("the identity as the sign-in shows it") << "signed in" << QString(WholeCard) << refused;
+        QTest::newRow("both typed whole") << QString(WholeIdentity) << QString(WholeCard) << "100 密码已重置";
+    }
+
+    void aResetTakesTheWholeNumbersItsOwnerTypes() {
+        QFETCH(QString, identity);
         QFETCH(QString, card);
         QFETCH(QString, outcome);
         DevServer server;
         server.startOver(Now);
-        const WorldSession me = WorldSession::signIn(server);
+        const QJsonObject signedIn =
+            WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),
+                                   {{"user_mobile", "13800138000"}, {"pwd", "abc12345"}})
+                .toObject();
+        const WorldSession me{server, field(signedIn, "user_id"), field(signedIn, "userAuthStr")};
         const QJsonObject profile = me.result(QStringLiteral("account/userInfo")).toObject();
         QCOMPARE(field(profile, "card_no"), QString("**** **** **** 4567"));
+        QCOMPARE(field(profile, "id_number"), QString("3301061990*******11234"));
+        QCOMPARE(field(signedIn, "id_number"), field(profile, "id_number"));
+        if (identity.isEmpty())
+            identity = field(profile, "id_number");
+        if (identity == QLatin1String("signed in"))
+            identity = field(signedIn, "id_number");
         if (card.isEmpty())
             card = field(profile, "card_no");
         const QMap<QString, QString> before = rowCounts(server.world());
 
         QCOMPARE(me.post(QStringLiteral("account/ForgetTradePwd"),
-                         {{"id_number", field(profile, "id_number")}, {"card_no", card}, {"new_pwd", "246810"}}),
+                         {{"id_number", identity}, {"card_no", card}, {"new_pwd", "246810"}}),
                  outcome);
         const bool reset = outcome.startsWith(QLatin1String("100 "));
         DevAccounts kept(server.world());
@@ -467,8 +507,8 @@ private Q_SLOTS:
     }
 
     // Every path the server answers, asked by one user about the other in every way a route names a user: neither
-    // account's credential is in any reply, nor the whole number of the card bound to one of them.
-    void noReplyCarriesACredentialOrTheWholeCard() {
+    // account's credential is in any reply, nor the whole number of the card bound to one of them or its identity.
+    void noReplyCarriesACredentialOrAWholeNumber() {
         DevServer server;
         server.startOver(Now);
         const WorldSession ready = WorldSession::signIn(server);
@@ -497,7 +537,7 @@ private Q_SLOTS:
                         params.insert(QStringLiteral("userAuthStr"), asker.auth);
                         const QByteArray body = server.answer({method, path, params, {}}).body;
                         QVERIFY2(!body.contains(ready.auth.toLatin1()) && !body.contains(fresh.auth.toLatin1()) &&
-                                     !body.contains(WholeCard),
+                                     !body.contains(WholeCard) && !body.contains(WholeIdentity),
                                  qPrintable(method + QLatin1Char(' ') + path));
                     }
                 }
@@ -506,7 +546,7 @@ private Q_SLOTS:
     }
 
     // Nor does any page of the site, asked by the card's owner.
-    void noPageCarriesTheWholeCard() {
+    void noPageCarriesAWholeNumber() {
         DevServer server;
         server.startOver(Now);
         QVERIFY(server.start());
@@ -523,7 +563,7 @@ private Q_SLOTS:
         QVERIFY(pages.contains(QStringLiteral("message/index")));
         for (const QString &page : pages) {
             const QByteArray body = WebPort::file(server, u'/' + page + u'?' + query.toString(QUrl::FullyEncoded));
-            QVERIFY2(!body.contains(WholeCard), qPrintable(page));
+            QVERIFY2(!body.contains(WholeCard) && !body.contains(WholeIdentity), qPrintable(page));
         }
         // Asked as the owner, not as someone signed out.
         const QString messages =

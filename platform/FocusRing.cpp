@@ -22,8 +22,8 @@ FocusRing::FocusRing(QWidget *window)
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
-    AppEvents::watch(
-        this, {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide});
+    AppEvents::watch(this, {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::Move, QEvent::Resize, QEvent::Show,
+                            QEvent::Hide, QEvent::ZOrderChange});
 }
 
 void FocusRing::follow(QWidget *focus) {
@@ -73,6 +73,11 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event) {
             parentWidget()->setAttribute(Qt::WA_KeyboardFocusChange, false);
             hide();
         }
+        break;
+    case QEvent::ZOrderChange:
+        // An overlay laid over the window after the focus moved into it would cover the ring.
+        if (watched != this && watched->parent() == parentWidget() && isVisible())
+            raise();
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -1,3 +1,5 @@
+#include "platform/ActionSheet.h"
+#include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/FocusRing.h"
 #include "platform/ViewController.h"
@@ -54,6 +56,53 @@ private Q_SLOTS:
         // Any key brings it back, as Return that opens a panel and leaves the focus in it.
         QTest::keyClick(row, Qt::Key_Shift);
         QVERIFY(ring->isVisible());
+    }
+
+    void ringOnAPromptAsItOpens_data() {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("alert") << false << QStringLiteral("确认");
+        QTest::newRow("sheet") << true << QStringLiteral("实盘购买");
+    }
+
+    // Return opens a prompt and leaves the focus on the button it proposes: the ring is round that button at once,
+    // above the dimmed layer, before any other key.
+    void ringOnAPromptAsItOpens() {
+        QFETCH(bool, sheet);
+        QFETCH(QString, proposed);
+        Window window;
+        auto *screen = new ViewController;
+        window.setRootViewController(screen);
+        auto *opener = new Button(QStringLiteral("购买"), screen);
+        opener->setGeometry(20, 300, 120, 44);
+        window.makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        opener->setFocus();
+        Prompt *prompt = nullptr;
+        connect(opener, &Button::clicked, this, [&] {
+            prompt =
+                sheet ? static_cast<Prompt *>(new ActionSheet(QString(), nullptr, QStringLiteral("取消"),
+                                                              {QStringLiteral("实盘购买"), QStringLiteral("模拟购买")}))
+                      : new AlertView(QString(), QStringLiteral("请先实名认证"), nullptr, QStringLiteral("取消"),
+                                      {QStringLiteral("确认")});
+            prompt->show();
+        });
+        QTest::keyClick(opener, Qt::Key_Return);
+        QVERIFY(prompt && prompt->isVisible());
+        auto *focus = qobject_cast<Button *>(QApplication::focusWidget());
+        QVERIFY(focus && focus->text() == proposed);
+
+        const QImage shown =
+            QImage(renderToPng(&window, QStringLiteral("focus-ring-opened-") + QTest::currentDataTag()));
+        const QRect button(focus->mapTo(&window, QPoint(0, 0)), focus->size());
+        const int middleX = qBound(1, button.center().x(), Window::Width - 2);
+        const int middleY = button.center().y();
+        // Just outside the button on its four sides, clipped to the window.
+        QVERIFY(ringColourAt(shown, qMax(1, button.left() - 2), middleY));
+        QVERIFY(ringColourAt(shown, qMin(Window::Width - 2, button.right() + 2), middleY));
+        QVERIFY(ringColourAt(shown, middleX, button.top() - 2));
+        QVERIFY(ringColourAt(shown, middleX, button.bottom() + 2));
+        prompt->clickButtonAtIndex(prompt->cancelButtonIndex());
     }
 };
 

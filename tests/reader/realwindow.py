@@ -1,0 +1,384 @@
+"""The program in a real window under Xvfb against a development server started on free ports, read and driven from
+this process over AT-SPI, on a session bus of its own, as a screen reader reads it: what the reader's walks share.
+
+A walk runs itself through run(), which starts it again on a session bus of its own and says PASS or FAIL."""
+
+import argparse
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PR_SET_PDEATHSIG = 1
+# Found before any child is forked: a child between fork and exec must not look a symbol up.
+prctl = ctypes.CDLL(None).prctl
+
+
+def ends_with_the_walk():
+    """Run in a child before it starts: it is killed when the walk ends, however the walk ends, so no display or
+    server outlives it holding the output CTest reads to its end."""
+    prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+# How long any one step may take on a busy machine before the walk gives up on it.
+PATIENCE = 60
+# How often a condition is looked at again while it is waited for.
+POLL = 0.05
+
+
+class WalkFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, patience=PATIENCE):
+    """Returns what `probe` finds once it finds something; fails after `patience` seconds. A part of the tree that
+    goes while the probe reads it, as a row scrolled away, is looked for again. The bus's events are handed to their
+    listeners meanwhile."""
+    deadline = time.monotonic() + patience
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise WalkFailed("waited %ds for %s" % (patience, what))
+        idle(POLL)
+
+
+def idle(seconds):
+    """Lets `seconds` go by, taking in meanwhile the events the walk listens to: the program waits on a listener that
+    does not."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(min(0.01, max(0.0, end - time.monotonic())))
+
+
+# The tree, as a reader meets it.
+
+def states(node):
+    """The states of `node`, or None for an object gone: the bus then says it is defunct, and every name and role it
+    is asked is empty."""
+    try:
+        state = node.getState()
+    except Exception:
+        return None
+    return None if state is None or state.contains(pyatspi.STATE_DEFUNCT) else state
+
+
+def has(node, flag):
+    state = states(node)
+    return bool(state) and state.contains(flag)
+
+
+def shows(node):
+    state = states(node)
+    return bool(state) and state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_VISIBLE)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def role(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
+def description(node):
+    try:
+        return node.description or ""
+    except Exception:
+        return ""
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
+def descendants(node, depth=0):
+    """Everything that shows under `node`, in the tree's order."""
+    if depth > 60:
+        return
+    for child in children(node):
+        if child is not None and shows(child):
+            yield child
+            yield from descendants(child, depth + 1)
+
+
+def everything(node, depth=0):
+    """Everything under `node`, shown or scrolled away, as a web page lays out more than its view shows."""
+    if depth > 60:
+        return
+    for child in children(node):
+        if child is not None:
+            yield child
+            yield from everything(child, depth + 1)
+
+
+def find(root, roles, named=None):
+    """The first showing control of one of `roles` whose name `named` accepts (a text or a pattern)."""
+    roles = (roles,) if isinstance(roles, str) else roles
+    for node in descendants(root):
+        if role(node) not in roles:
+            continue
+        label = name(node)
+        if named is None or (isinstance(named, str) and label == named) or (
+                not isinstance(named, str) and named.search(label)):
+            return node
+    return None
+
+
+def focused(root):
+    for node in descendants(root):
+        state = states(node)
+        if state and state.contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def retry_button(node):
+    """The failure view's "重新加载" on a web page's screen, looked for around the page, not inside it."""
+    for child in children(node):
+        if child is None or not shows(child) or role(child) == "document web":
+            continue
+        if role(child) == "push button" and name(child) == "重新加载":
+            return child
+        found = retry_button(child)
+        if found is not None:
+            return found
+    return None
+
+
+def announcing(app):
+    """The screen the focus is on: the nearest panel with a name above the focus, or the focus."""
+    node = focused(app)
+    while node is not None:
+        if role(node) == "panel" and name(node):
+            return node
+        try:
+            node = node.parent
+        except Exception:
+            return None
+    return None
+
+
+def announced(app):
+    return name(announcing(app)) or None
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    try:
+        action.doAction(names.index("Press") if "Press" in names else 0)
+    except GLib.GError as error:
+        # A press that opens a screen answers once it has opened it, which on a busy machine, or as the web engine
+        # starts, may be after the bus stopped waiting; what the press did shows all the same.
+        if "Did not receive a reply" not in str(error):
+            raise
+
+
+def key(keysym):
+    """Presses and releases the key `keysym`, as the keyboard does."""
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+RETURN = 0xff0d
+
+
+def type_into(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def heard(node):
+    """What a reader hears of `node` itself: its role, name, value and state."""
+    words = [role(node)]
+    if name(node):
+        words.append('"%s"' % name(node))
+    value = text_of(node)
+    if value and value != name(node):
+        words.append("text: \"%s\"" % value)
+    try:
+        if node.description:
+            words.append("description: \"%s\"" % node.description)
+    except Exception:
+        pass
+    state = states(node)
+    for flag, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_SELECTED, "selected"),
+                       (pyatspi.STATE_CHECKED, "checked")):
+        if state and state.contains(flag):
+            words.append(word)
+    return " ".join(words)
+
+
+def hear(node, depth=0):
+    """What a reader hears of `node` and everything that shows under it, one line each."""
+    lines = ["  " * depth + heard(node)]
+    for child in children(node):
+        if child is not None and shows(child) and depth < 60:
+            lines.extend(hear(child, depth + 1))
+    return lines
+
+
+class RealWindow:
+    """The display, the server and the program a walk reads; `arguments` names the program and the server."""
+
+    def __init__(self, arguments):
+        self.arguments = arguments
+        self.processes = []
+        self.scratch = tempfile.mkdtemp(prefix="orbelune-reader-")
+        self.app = None
+
+    def start(self):
+        """Starts the display, the accessibility bus on it, the server and the program, and waits for the program on
+        the bus; listen() is called once the bus is there, before the program starts."""
+        display = self.start_display()
+        # Keys are typed through the accessibility bus, as a reader types them, on this display.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + display], check=True)
+        pyatspi.Registry.getDesktop(0)
+        self.listen()
+        server = self.start_server()
+        self.start_app(display, server)
+        return display
+
+    def listen(self):
+        """Registers the listeners a walk needs for what the bus says."""
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x800x24", "-nolisten",
+                                 "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL,
+                                preexec_fn=ends_with_the_walk)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], PATIENCE)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise WalkFailed("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
+
+    def start_server(self):
+        server = subprocess.Popen([self.arguments.server, "--api-port", "0", "--web-port", "0"],
+                                  stdout=subprocess.PIPE, text=True, preexec_fn=ends_with_the_walk)
+        self.processes.append(server)
+        ready, _, _ = select.select([server.stdout], [], [], PATIENCE)
+        line = server.stdout.readline() if ready else ""
+        ports = re.findall(r"127\.0\.0\.1:(\d+)", line)
+        if len(ports) != 2:
+            raise WalkFailed("the development server did not start: %r" % line)
+        return "http://127.0.0.1:%s http://127.0.0.1:%s" % tuple(ports)
+
+    def start_app(self, display, server):
+        home = os.path.join(self.scratch, "home")
+        # A later launch: the first-run guide has been seen, so the program opens on the home tab.
+        settings = os.path.join(home, "data", "Orbelune", "Orbelune")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "UserDefaults.ini"), "w") as ini:
+            ini.write("[General]\neverShow=1\n")
+        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                           XDG_CONFIG_HOME=os.path.join(home, "config"),
+                           XDG_RUNTIME_DIR=os.path.join(self.scratch, "runtime"))
+        os.makedirs(environment["XDG_RUNTIME_DIR"], mode=0o700)
+        environment.pop("QT_ACCESSIBILITY", None)
+        # The web engine's sandbox does not run as root.
+        if os.geteuid() == 0:
+            environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        self.environment = environment
+        program = subprocess.Popen([self.arguments.app, "--server", server], env=environment,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=ends_with_the_walk)
+        self.processes.append(program)
+
+        def found():
+            if program.poll() is not None:
+                raise WalkFailed("the program ended with %s" % program.returncode)
+            for candidate in children(pyatspi.Registry.getDesktop(0)):
+                if candidate is not None and name(candidate) == "Orbelune":
+                    return candidate
+            return None
+
+        self.app = wait_for("the program on the accessibility bus", found)
+        # The tree is read as it is now, never from what was cached of it before.
+        self.app.set_cache_mask(0)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def in_own_session():
+    """Runs this walk again on a session bus of its own, with a runtime folder of its own: the accessibility bus
+    keeps its socket there, and walks side by side must not share it."""
+    runtime = tempfile.mkdtemp(prefix="orbelune-reader-runtime-")
+    try:
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, ORBELUNE_READER_SESSION=runtime)
+        environment.pop("DISPLAY", None)
+        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=environment).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def run(walk_class, doc):
+    """Parses the arguments, runs `walk_class` on a session bus of its own and its run() there, and says PASS or FAIL
+    with the tree as it stood; the exit status. A walk class may add its arguments by add_arguments(parser)."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--server", required=True)
+    if hasattr(walk_class, "add_arguments"):
+        walk_class.add_arguments(parser)
+    arguments = parser.parse_args()
+    if not os.environ.get("ORBELUNE_READER_SESSION"):
+        return in_own_session()
+    walk = walk_class(arguments)
+    try:
+        walk.run()
+    except WalkFailed as failure:
+        print("FAIL: %s" % failure)
+        if walk.app is not None:
+            print("\n".join(hear(walk.app)))
+        return 1
+    finally:
+        walk.stop()
+    print("PASS")
+    return 0

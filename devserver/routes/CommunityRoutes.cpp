@@ -1,8 +1,8 @@
 #include "devserver/routes/CommunityRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/money/DevNumber.h"
 #include "devserver/routes/FeedWire.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -25,9 +25,8 @@ struct Community {
 
 // The posts of the page the request's "page" and "pageSize" ask for.
 DevFeeds::Span spanOf(const DevHttp::Request &request) {
-    const qint64 page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const qint64 size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
-    return {(page - 1) * size, size};
+    const RequestedPage page = RequestedPage::of(request);
+    return {page.first, page.size};
 }
 
 // A page of posts as the lists answer it: {"list": [...]}.

@@ -1,8 +1,8 @@
 #include "devserver/routes/DetailRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/money/DevNumber.h"
 #include "devserver/routes/FeedWire.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -25,18 +25,6 @@ struct Details {
 // A reader who names a viewer must be that viewer; one who names none reads as a guest.
 bool readerAllowed(const Details &details, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(*details.accounts, request);
-}
-
-// One page of `all`; page sizes outside 1 to 50 are refused.
-DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
-    const int page = DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0);
-    const int size = DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0);
-    if (page < 1 || size < 1 || size > 50)
-        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
-    QJsonArray items;
-    for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(all.size(), qsizetype(page) * size); ++i)
-        items.append(all.at(i));
-    return DevHttp::Reply::success(items);
 }
 
 DevHttp::Reply postDetail(Details &details, const DevHttp::Request &request) {
@@ -63,7 +51,7 @@ DevHttp::Reply critiqueReplies(Details &details, const DevHttp::Request &request
     for (const DevComments::Comment &reply :
          details.comments.ofCritique(critique, request.params.value(QStringLiteral("userId"))))
         replies.append(FeedWire::critiqueReply(reply, critique, details.server.webPort()));
-    return page(request, replies);
+    return RequestedPage::exactReply(request, replies);
 }
 
 // A critique or one of its replies.

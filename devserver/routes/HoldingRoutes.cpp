@@ -5,6 +5,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
@@ -135,10 +136,9 @@ QJsonObject oneOrder(const Holding &holding, const AccountState &state) {
 }
 
 QJsonObject holdings(const QList<Holding> &list, const Book &money, const Request &request) {
-    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
+    const RequestedPage page = RequestedPage::of(request);
     QJsonArray items;
-    for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
+    for (qint64 i = page.first; i < list.size() && page.holds(i); ++i)
         items.append(summary(list.at(i), money.state));
     return {{QStringLiteral("assets"),
              QJsonObject{{QStringLiteral("countAmount"), decimal(money.state.programmeValue())},

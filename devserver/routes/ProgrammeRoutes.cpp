@@ -9,6 +9,7 @@
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/ProgrammeOrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/routes/WrittenReadings.h"
@@ -102,10 +103,9 @@ QJsonObject item(Figures &figures, const Programme &programme) {
 
 // One page of a list: "page" from 1, "pageSize" items.
 QJsonObject listPage(Figures &figures, const QList<Programme> &list, const Request &request) {
-    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
+    const RequestedPage page = RequestedPage::of(request);
     QJsonArray items;
-    for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
+    for (qint64 i = page.first; i < list.size() && page.holds(i); ++i)
         items.append(item(figures, list.at(i)));
     return {{QStringLiteral("dataList"), items}};
 }

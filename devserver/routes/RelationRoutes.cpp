@@ -1,9 +1,9 @@
 #include "devserver/routes/RelationRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/money/DevNumber.h"
 #include "devserver/routes/FeedWire.h"
 #include "devserver/routes/PeopleWire.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -38,18 +38,6 @@ QJsonObject row(const Relations &relations, const DevPeople::Person &person, con
             {QStringLiteral("level"), person.level},
             {QStringLiteral("earn_rate"), PeopleWire::rates(relations.portfolios->of(person.id).get()).total},
             {QStringLiteral("is_follow"), QString::number(DevPeople::relation(relations.world, viewer, person.id))}};
-}
-
-// One page of `all`; page sizes outside 1 to 50 are refused.
-DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
-    const int page = DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0);
-    const int size = DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0);
-    if (page < 1 || size < 1 || size > 50)
-        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
-    QJsonArray items;
-    for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
-        items.append(all.at(i));
-    return DevHttp::Reply::success(items);
 }
 
 // The viewer's messages of one type ("0" for all), as the world keeps them.
@@ -90,7 +78,7 @@ DevHttp::Reply people(const Relations &relations, const DevHttp::Request &reques
     QJsonArray all;
     for (const DevPeople::Person &person : DevPeople::related(relations.world, owner, fans))
         all.append(row(relations, person, viewer));
-    return page(request, all);
+    return RequestedPage::exactReply(request, all);
 }
 
 DevHttp::Reply followed(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
@@ -144,8 +132,8 @@ DevHttp::Reply featuredExperts(Relations &relations, const DevHttp::Request &req
 }
 
 DevHttp::Reply messageList(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
-    return page(request, messages(relations.world, request.params.value(QStringLiteral("userId")),
-                                  request.params.value(QStringLiteral("type"))));
+    return RequestedPage::exactReply(request, messages(relations.world, request.params.value(QStringLiteral("userId")),
+                                                       request.params.value(QStringLiteral("type"))));
 }
 
 // The viewer's own lists and another user's.

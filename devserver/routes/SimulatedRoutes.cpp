@@ -3,8 +3,8 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/money/DevMoney.h"
-#include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -81,12 +81,9 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
 
 // The orders on the page the request asks for, newest first.
 QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevHttp::Request &request) {
-    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const int pageSize =
-        qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), MaxPageSize);
-    const qsizetype first = qsizetype(page - 1) * pageSize;
+    const RequestedPage page = RequestedPage::of(request, MaxPageSize);
     QList<SimulatedOrder> orders;
-    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i)
+    for (qint64 i = page.first; page.holds(i) && i < book.orders.size(); ++i)
         orders.append(book.orders.at(book.orders.size() - 1 - i));
     return orders;
 }

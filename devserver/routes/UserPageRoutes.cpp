@@ -2,8 +2,8 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/SimulatedBooks.h"
-#include "devserver/money/DevNumber.h"
 #include "devserver/routes/PeopleWire.h"
+#include "devserver/routes/RequestedPage.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/routes/WrittenReadings.h"
@@ -103,9 +103,9 @@ public:
     }
 
     // Newest first.
-    QJsonArray questions(const QString &user, int page, int size) const {
+    QJsonArray questions(const QString &user, const RequestedPage &page) const {
         QJsonArray list;
-        for (const DevQuestions::Question &question : DevQuestions::page(m_world, user, page, size)) {
+        for (const DevQuestions::Question &question : DevQuestions::page(m_world, user, page.first, page.size)) {
             const QString created = QString::number(question.created);
             QJsonObject object{
                 {QStringLiteral("qid"), question.qid},
@@ -186,9 +186,7 @@ Reply userHoldings(UserPages &pages, const Request &request) {
 
 // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
 Reply questions(UserPages &pages, const Request &request) {
-    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
-    return Reply::success(pages.questions(request.params.value(QStringLiteral("userId")), page, size));
+    return Reply::success(pages.questions(request.params.value(QStringLiteral("userId")), RequestedPage::of(request)));
 }
 
 Reply askQuestion(UserPages &pages, DevAccounts::Account &, const Request &request) {

@@ -34,11 +34,12 @@ void DevQuestions::remove(DevWorld &world, const QString &qid) {
     world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {number(qid)});
 }
 
-QList<DevQuestions::Question> DevQuestions::page(const DevWorld &world, const QString &asked, int page, int pageSize) {
+QList<DevQuestions::Question> DevQuestions::page(const DevWorld &world, const QString &asked, qint64 first,
+                                                 qint64 count) {
     const QList<QJsonObject> rows = world.rows(
         QStringLiteral("SELECT qid, asker, users.nickname, users.avatar, created, text, answer FROM questions "
                        "JOIN users ON users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
-        {asked, pageSize, (page - 1) * pageSize});
+        {asked, count, first});
     QList<Question> questions;
     questions.reserve(rows.size());
     for (const QJsonObject &row : rows)

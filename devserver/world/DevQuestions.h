@@ -26,8 +26,8 @@ struct Question {
     // Empty while unanswered.
     QString answer;
 };
-// One page of the questions put to the user, newest first.
-QList<Question> page(const DevWorld &world, const QString &asked, int page, int pageSize);
+// The `count` questions put to the user from the `first`, newest first.
+QList<Question> page(const DevWorld &world, const QString &asked, qint64 first, qint64 count);
 int unanswered(const DevWorld &world, const QString &asked);
 
 } // namespace DevQuestions

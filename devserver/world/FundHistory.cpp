@@ -83,7 +83,7 @@ QList<FundHistory::NetDay> FundHistory::netPage(int page, int pageSize) const {
         return days;
     const QList<QJsonObject> rows =
         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?"),
-                     {m_code, pageSize + 1, (page - 1) * pageSize});
+                     {m_code, qint64(pageSize) + 1, qint64(page - 1) * pageSize});
     for (int n = 0; n + 1 < rows.size(); ++n) {
         const double net = number(rows.at(n), "net");
         days.append({QDate::fromString(field(rows.at(n), "day"), Qt::ISODate), net,

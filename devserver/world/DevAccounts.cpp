@@ -133,15 +133,11 @@ DevAccounts::Account *DevAccounts::byOpenId(const QString &openId) {
 }
 
 void DevAccounts::noteCodeSent(const QString &phone) {
-    if (!m_codesSent.contains(phone))
-        m_codesSent.append(phone);
+    m_codesSent.sent(phone, m_world.now());
 }
 
 bool DevAccounts::takeCode(const QString &phone, const QString &code) {
-    if (code != DevelopmentSmsCode || !m_codesSent.contains(phone))
-        return false;
-    m_codesSent.removeAll(phone);
-    return true;
+    return code == DevelopmentSmsCode && m_codesSent.take(phone, m_world.now());
 }
 
 DevAccounts::Account *DevAccounts::authorised(const QString &userId, const QString &auth) {

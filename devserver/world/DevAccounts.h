@@ -3,11 +3,11 @@
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
 #include "devserver/world/PasswordGuesses.h"
+#include "devserver/world/SmsCodes.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -71,7 +71,7 @@ public:
     // Writes what others see of the account (nickname, sex, signature) into the world.
     void publish(const Account &account);
 
-    // An SMS code went to `phone`; a code typed for it is good once, when one was sent.
+    // An SMS code went to `phone`; a code typed for it is good once, when one was sent within SmsCodes::Life.
     void noteCodeSent(const QString &phone);
     bool takeCode(const QString &phone, const QString &code);
 
@@ -107,7 +107,7 @@ private:
     std::deque<Account> m_accounts;
     // What was last written of each account, as text: a copy of its own, never sharing the accounts' storage.
     QList<QByteArray> m_kept;
-    QStringList m_codesSent;
+    SmsCodes m_codesSent;
     PasswordGuesses m_guesses;
     int m_nextId = 20001;
 };

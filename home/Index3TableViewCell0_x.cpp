@@ -12,7 +12,6 @@ constexpr int ValueTop = 64;
 Index3TableViewCell0_x::Index3TableViewCell0_x(QWidget *parent)
     : BaseCell(QStringLiteral("Index3TableViewCell0_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("Index3TableViewCell0_x { background: white; }"));
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 12, 40, 40);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);

@@ -17,7 +17,6 @@ constexpr int FooterHeight = 40;
 Index3TableViewCell1_xs::Index3TableViewCell1_xs(QWidget *parent)
     : BaseCell(QStringLiteral("Index3TableViewCell1_xs"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("Index3TableViewCell1_xs { background: white; }"));
     fundNameLB = CellKit::label(this, QRect(15, 12, 210, 22), 16);
     fundNameLB->setStyleSheet(QStringLiteral("color: #333333;"));
     fundCodeLB = CellKit::label(this, QRect(15, 37, 60, 18), 12);

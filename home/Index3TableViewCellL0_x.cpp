@@ -79,7 +79,6 @@ FeedLayout layoutFor(const QVariantMap &feed) {
 Index3TableViewCellL0_x::Index3TableViewCellL0_x(QWidget *parent)
     : BaseCell(QStringLiteral("Index3TableViewCellL0_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("Index3TableViewCellL0_x { background: white; }"));
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 12, 36, 36);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);

@@ -14,6 +14,7 @@
 #include "home/EditOptionsViewController.h"
 #include "home/OptionTableCell.h"
 #include "platform/Button.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -21,6 +22,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/SegmentedControl.h"
+#include "platform/WhiteSurface.h"
 
 #include <QLabel>
 
@@ -49,7 +51,7 @@ void OptionsViewController::viewDidLoad() {
 
     m_segmentBand = new QWidget(this);
     m_segmentBand->setAutoFillBackground(true);
-    m_segmentBand->setStyleSheet(QStringLiteral("background: #282d3e;"));
+    FilledSurface::apply(m_segmentBand, QColor(0x282d3e));
     m_segmentedControl =
         new SegmentedControl(isOther() ? QStringList{QStringLiteral(" TA的基金 "), QStringLiteral("TA的组合  ")}
                                        : QStringList{QStringLiteral(" 基金 "), QStringLiteral("组合  ")},
@@ -64,7 +66,7 @@ void OptionsViewController::viewDidLoad() {
 
     m_headings = new QWidget(this);
     m_headings->setAutoFillBackground(true);
-    m_headings->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(m_headings, QColor(0xf5f5f5));
     m_riseLabel = new Label(QStringLiteral("净值"), m_headings);
     m_riseLabel->setFont(Fonts::system(13));
     m_riseLabel->setStyleSheet(QStringLiteral("color: #999999;"));
@@ -104,7 +106,7 @@ void OptionsViewController::viewDidLoad() {
 
         m_emptyView = new QWidget(this);
         m_emptyView->setAutoFillBackground(true);
-        m_emptyView->setStyleSheet(QStringLiteral("background: #ffffff;"));
+        WhiteSurface::apply(m_emptyView);
         m_addButton = new Button(m_emptyView);
         m_addButton->setFixedSize(100, 100);
         m_addButton->setBackgroundImage(Image::named(QStringLiteral("添加自选.png"), QSize(100, 100)));

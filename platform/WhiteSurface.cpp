@@ -1,11 +1,9 @@
 #include "platform/WhiteSurface.h"
 
-#include <QPalette>
-#include <QWidget>
+#include "platform/FilledSurface.h"
+
+#include <QColor>
 
 void WhiteSurface::apply(QWidget *widget) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
+    FilledSurface::apply(widget, Qt::white);
 }

@@ -32,7 +32,6 @@ IndexTableViewCell::IndexTableViewCell(QWidget *parent)
     caption(this, QStringLiteral("起购金额"), QRect(15, 116, 60, 20), 12);
     hline(this, 112, 15, ScreenWidth - 30);
     hline(this, RowHeight - 1);
-    setStyleSheet(QStringLiteral("IndexTableViewCell { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 }
 

@@ -25,8 +25,6 @@ PlanMoneyInputTableViewCell::PlanMoneyInputTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
     , titleLabel(label<BlackLabel>(this, QRect(15, 0, 80, 45), 15))
     , buyPriceTF(new QLineEdit(this)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     titleLabel->setText(QStringLiteral("购买金额"));
     buyPriceTF->setGeometry(100, 0, ScreenWidth - 115, 45);
     buyPriceTF->setFont(Fonts::system(15));

@@ -8,18 +8,12 @@
 
 using namespace CellKit;
 
-namespace {
-void whiteBackground(QWidget *view) {
-    view->setAutoFillBackground(true);
-    view->setPalette(QPalette(Qt::white));
-}
-} // namespace
+namespace {} // namespace
 
 PurchasePlanDetailTableViewCell0_0::PurchasePlanDetailTableViewCell0_0(QWidget *parent)
     : TableViewCell(QString(), parent)
     , titleLabel(label<BlackLabel>(this, QRect(), 15))
     , amountLB(label(this, QRect(), 15, Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteBackground(this);
     titleLabel->setText(QStringLiteral("计划投资金额"));
     amountLB->setStyleSheet(QStringLiteral("color: #ef443b;"));
 }
@@ -42,7 +36,6 @@ PurchasePlanDetailCell1_x::PurchasePlanDetailCell1_x(QWidget *parent)
     , priceLB(label<BlackLabel>(this, QRect(ScreenWidth - 100, 0, 15, 45), 13))
     , payBtn(new Button(QStringLiteral("支付"), this))
     , hintLB(label<GrayLabel>(this, QRect(190, 0, ScreenWidth - 295, 45), 14, Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteBackground(this);
     priceLB->setText(QStringLiteral("元"));
     payBtn->setGeometry(ScreenWidth - 70, 9, 55, 27);
     payBtn->setFont(Fonts::system(13));

@@ -8,10 +8,7 @@ using namespace CellKit;
 
 ReedHeadCell::ReedHeadCell(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , nameLable(label<BlackLabel>(this, QRect(15, 0, ScreenWidth - 30, 45), 15)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
-}
+    , nameLable(label<BlackLabel>(this, QRect(15, 0, ScreenWidth - 30, 45), 15)) {}
 
 const QString MyRichCaseStyleFourCell::Identifier = QStringLiteral("MyRichCaseStyleFourCell");
 
@@ -20,8 +17,6 @@ MyRichCaseStyleFourCell::MyRichCaseStyleFourCell(QWidget *parent)
     , payButton(new Button(this))
     , titleLabel(label<BlackLabel>(this, QRect(15, 0, ScreenWidth * 0.6 - 15, 45), 14))
     , valueLabel(label(this, QRect(), 14, Qt::AlignRight | Qt::AlignVCenter)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     payButton->setFont(Fonts::system(13));
     hline(this, 44, 15, ScreenWidth - 15);
 }

@@ -3,6 +3,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
+#include "platform/WhiteSurface.h"
 
 #include <QVBoxLayout>
 
@@ -12,7 +13,7 @@ UserCenterHeaderView::UserCenterHeaderView(QWidget *parent)
     , m_nameLable(new BlackLabel(this))
     , m_amountLabel(new BlackLabel(this)) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("UserCenterHeaderView { background: white; }"));
+    WhiteSurface::apply(this);
     m_headImage->setFixedSize(70, 70);
     m_headImage->setContentMode(ImageView::ContentMode::ScaleAspectFill);
     m_headImage->setCornerRadius(35);

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/WhiteSurface.h"
 
 namespace {
 constexpr int ButtonWidth = 120;
@@ -18,7 +19,7 @@ UserCenterUnloginHeaderView::UserCenterUnloginHeaderView(QWidget *parent)
     , m_avatar(new ImageView(this))
     , m_welcome(new GrayLabel(this)) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("UserCenterUnloginHeaderView { background: white; }"));
+    WhiteSurface::apply(this);
     m_avatar->setImage(Image::named(QStringLiteral("登录默认头像（ios）.png"), QSize(70, 70)));
     m_welcome->setFont(Fonts::system(14));
     m_welcome->setAlignment(Qt::AlignCenter);

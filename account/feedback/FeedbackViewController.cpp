@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -47,7 +48,7 @@ void FeedbackViewController::buildForm() {
     m_textCell->hide();
     m_myTextView = m_textCell->textView();
     m_myTextView->setFont(Fonts::system(16));
-    m_myTextView->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));
+    WhiteSurface::apply(m_myTextView);
     m_myTextView->installEventFilter(this);
     m_hintLabel = new Label(QStringLiteral("用的不好，有好的想法，大声说出来......"), m_myTextView);
     m_hintLabel->setFont(Fonts::system(16));

@@ -30,8 +30,6 @@ PurchaseRecordTableViewCell4::PurchaseRecordTableViewCell4(QWidget *parent)
     , m_topLine(segment(this))
     , m_bottomLine(segment(this)) {
     setSeparatorVisible(false);
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     m_titleLB->setFont(Fonts::system(15));
     m_bankLabel->setFont(Fonts::system(12));
     m_timeLB->setFont(Fonts::system(12));

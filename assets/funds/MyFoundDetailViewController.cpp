@@ -22,6 +22,7 @@
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 #include <QLabel>
@@ -216,7 +217,7 @@ QWidget *MyFoundDetailViewController::viewForHeader(TableView *, int section) {
         m_segment->setSelectionStyle(Ribbonel::TextWidthStripe);
         m_segment->setShowVerticalDivider(true);
         m_segment->setAutoFillBackground(true);
-        m_segment->setStyleSheet(QStringLiteral("background: white;"));
+        WhiteSurface::apply(m_segment);
         connect(m_segment, &Ribbonel::valueChanged, this, &MyFoundDetailViewController::segmentedControlChangedValue);
     }
     return m_segment;

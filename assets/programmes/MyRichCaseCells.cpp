@@ -10,9 +10,7 @@
 using namespace CellKit;
 
 namespace {
-void whiteRow(TableViewCell *cell, int height) {
-    cell->setAutoFillBackground(true);
-    cell->setPalette(QPalette(Qt::white));
+void ruleBelow(TableViewCell *cell, int height) {
     hline(cell, height - 1);
 }
 } // namespace
@@ -21,7 +19,7 @@ MyRichCaseStyleHeadCell::MyRichCaseStyleHeadCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , nameLabel(caption(this, QString(), QRect(15, 0, ScreenWidth - 130, 55), 17, "333333"))
     , amountButton(new Button(QStringLiteral("资产明细 ›"), this)) {
-    whiteRow(this, 55);
+    ruleBelow(this, 55);
     amountButton->setGeometry(ScreenWidth - 110, 12, 95, 30);
     amountButton->setFont(Fonts::system(13));
     amountButton->setTitleColor(Utils::getHexColor(QStringLiteral("53a3ed")));
@@ -32,7 +30,7 @@ MyRichStyleTwoCell::MyRichStyleTwoCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , lastProfitLabel(caption(this, QString(), QRect(15, 6, ScreenWidth / 2 - 15, 24), 16, "333333"))
     , countAmountLabel(caption(this, QString(), QRect(ScreenWidth / 2, 6, ScreenWidth / 2 - 15, 24), 16, "333333")) {
-    whiteRow(this, 54);
+    ruleBelow(this, 54);
     caption(this, QStringLiteral("日收益(元)"), QRect(15, 30, ScreenWidth / 2 - 15, 18), 12);
     caption(this, QStringLiteral("总收益(元)"), QRect(ScreenWidth / 2, 30, ScreenWidth / 2 - 15, 18), 12);
 }
@@ -40,7 +38,7 @@ MyRichStyleTwoCell::MyRichStyleTwoCell(QWidget *parent)
 MyRichCaseStyleFiveCell::MyRichCaseStyleFiveCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , stopSwitch(new QCheckBox(this)) {
-    whiteRow(this, 45);
+    ruleBelow(this, 45);
     caption(this, QStringLiteral("止损止盈提醒"), QRect(15, 0, 200, 45), 15, "333333");
     stopSwitch->setGeometry(ScreenWidth - 66, 7, 51, 31);
     stopSwitch->setAccessibleName(QStringLiteral("止损止盈提醒"));
@@ -55,7 +53,7 @@ MyRichCaseStyleSixCell::MyRichCaseStyleSixCell(QWidget *parent)
     , slider(new QSlider(Qt::Horizontal, this))
     , valueLabel(caption(this, QString(), QRect(ScreenWidth - 65, 0, 50, 45), 15, "333333",
                          Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteRow(this, 45);
+    ruleBelow(this, 45);
     slider->setRange(0, 100);
     slider->setGeometry(70, 8, ScreenWidth - 145, 29);
 }

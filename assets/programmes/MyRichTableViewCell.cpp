@@ -14,8 +14,6 @@ MyRichTableViewCell::MyRichTableViewCell(QWidget *parent)
     , timeLabel(label(this, QRect(15, 68, ScreenWidth / 2 - 15, 16), 12))
     , countPriceLabel(label(this, QRect(15, 88, ScreenWidth / 2 - 15, 20), 15))
     , lastProfitLabel(label(this, QRect(ScreenWidth / 2, 88, ScreenWidth / 2 - 15, 20), 15)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     planPriceLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     countAmountLabel->setStyleSheet(QStringLiteral("color: #333333;"));

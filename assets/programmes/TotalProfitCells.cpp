@@ -9,9 +9,7 @@
 using namespace CellKit;
 
 namespace {
-void whiteRow(TableViewCell *cell, int height, int separatorX) {
-    cell->setAutoFillBackground(true);
-    cell->setPalette(QPalette(Qt::white));
+void ruleBelow(TableViewCell *cell, int height, int separatorX) {
     hline(cell, height - 1, separatorX, ScreenWidth - separatorX);
 }
 } // namespace
@@ -20,7 +18,7 @@ MyRichCaseStyleOneCell::MyRichCaseStyleOneCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , casePriceButton(new Button(QStringLiteral("0.00"), this))
     , titleLabel(label(this, QRect(15, 14, ScreenWidth - 30, 18), 13)) {
-    whiteRow(this, 94, 0);
+    ruleBelow(this, 94, 0);
     casePriceButton->setGeometry(0, 38, ScreenWidth, 40);
     casePriceButton->setFont(Fonts::system(30));
     casePriceButton->setEnabled(false);
@@ -32,7 +30,7 @@ TotalProfitFatherCell::TotalProfitFatherCell(QWidget *parent)
     , titleLable(label(this, QRect(15, 0, 150, 45), 15))
     , valueLable(label(this, QRect(ScreenWidth - 195, 0, 150, 45), 15, Qt::AlignRight | Qt::AlignVCenter))
     , arrowImageView(new Label(this)) {
-    whiteRow(this, 45, 15);
+    ruleBelow(this, 45, 15);
     titleLable->setStyleSheet(QStringLiteral("color: #333333;"));
     arrowImageView->setGeometry(ScreenWidth - 35, 15, 15, 15);
     changeArrowWithUp(false);

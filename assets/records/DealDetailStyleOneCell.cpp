@@ -15,8 +15,6 @@ DealDetailStyleOneCell::DealDetailStyleOneCell(QWidget *parent)
     , m_timeLabel(new GrayLabel(this))
     , m_amountLabel(new BlackLabel(this))
     , m_stateLabel(new RedLabel(this)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     m_programNameLabel->setFont(Fonts::system(15));
     m_timeLabel->setFont(Fonts::system(12));
     m_amountLabel->setFont(Fonts::system(15));

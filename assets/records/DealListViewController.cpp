@@ -3,6 +3,8 @@
 #include "assets/records/DealDetailViewController.h"
 #include "assets/records/RecordNavigation.h"
 #include "core/widgets/Ribbonel.h"
+#include "platform/FilledSurface.h"
+#include "platform/WhiteSurface.h"
 
 namespace {
 DealDetailViewController *dealPage(const QString &title, const QString &builder) {
@@ -25,11 +27,8 @@ void DealListViewController::initDealListVC() {
     m_finDealVC = dealPage(QStringLiteral("买入"), QStringLiteral("fin"));
     m_cloDealVC = dealPage(QStringLiteral("卖出"), QStringLiteral("clo"));
     loadPages({m_allDealVC, m_ingDealVC, m_finDealVC, m_cloDealVC}, 14);
-    pageControl()->setPalette(QPalette(Qt::white));
-    pageViewController()->setAutoFillBackground(true);
-    QPalette pal = pageViewController()->palette();
-    pal.setColor(QPalette::Window, QColor(235, 235, 241));
-    pageViewController()->setPalette(pal);
+    WhiteSurface::apply(pageControl());
+    FilledSurface::apply(pageViewController(), QColor(235, 235, 241));
 }
 
 void DealListViewController::viewWillAppear(bool animated) {

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 #include <QLabel>
@@ -25,8 +26,7 @@ DealRecordHeadView::DealRecordHeadView(QWidget *parent)
     , m_nameLabel(colouredLabel(this, 16, "333333"))
     , m_timeLabel(colouredLabel(this, 12, "999999"))
     , m_amountLabel(colouredLabel(this, 18, "ef443b", Qt::AlignRight)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(this);
     resize(Window::Width, Height);
 }
 
@@ -41,10 +41,7 @@ DealRecordCell::DealRecordCell(QWidget *parent)
     , m_cancelButton(new Button(QStringLiteral("撤销"), this))
     , m_nameLabel(colouredLabel(this, 15, "333333"))
     , m_statusLabel(colouredLabel(this, 12, "999999"))
-    , m_priceLabel(colouredLabel(this, 15, "333333", Qt::AlignRight)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
-}
+    , m_priceLabel(colouredLabel(this, 15, "333333", Qt::AlignRight)) {}
 
 void DealRecordCell::resizeEvent(QResizeEvent *) {
     m_nameLabel->setGeometry(15, 14, width() - 160, 22);

@@ -17,10 +17,6 @@ QLabel *colouredLabel(QWidget *parent, int size, QRgb colour, Qt::Alignment alig
     return label;
 }
 
-void whiteBackground(QWidget *widget) {
-    widget->setAutoFillBackground(true);
-    widget->setPalette(QPalette(Qt::white));
-}
 } // namespace
 
 FundDetailTableViewCell::FundDetailTableViewCell(QWidget *parent)
@@ -28,9 +24,7 @@ FundDetailTableViewCell::FundDetailTableViewCell(QWidget *parent)
     , m_nameLabel(colouredLabel(this, 15, 0x333333))
     , m_amountLabel(colouredLabel(this, 16, 0xef443b, Qt::AlignRight))
     , m_timeLabel(colouredLabel(this, 12, 0x999999))
-    , m_statusLabel(colouredLabel(this, 15, 0x53a3ed)) {
-    whiteBackground(this);
-}
+    , m_statusLabel(colouredLabel(this, 15, 0x53a3ed)) {}
 
 void FundDetailTableViewCell::resizeEvent(QResizeEvent *) {
     m_statusLabel->setGeometry(15, 10, 40, 22);
@@ -41,7 +35,6 @@ void FundDetailTableViewCell::resizeEvent(QResizeEvent *) {
 
 FundDetailTimeCell::FundDetailTimeCell(QWidget *parent)
     : TableViewCell(QString(), parent) {
-    whiteBackground(this);
     const QStringList tips{QStringLiteral("申请已受理"), QStringLiteral("确认份额"), QStringLiteral("开始计算收益")};
     for (int i = 0; i < 3; ++i) {
         m_icons[i] = new Button(this);

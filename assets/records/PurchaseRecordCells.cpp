@@ -15,10 +15,6 @@ template <class Label> Label *label(QWidget *parent, int size, Qt::Alignment ali
     return made;
 }
 
-void paintWhite(QWidget *widget) {
-    widget->setAutoFillBackground(true);
-    widget->setPalette(QPalette(Qt::white));
-}
 } // namespace
 
 PurchaseRecordTableViewCell::PurchaseRecordTableViewCell(QWidget *parent)
@@ -30,7 +26,6 @@ PurchaseRecordTableViewCell::PurchaseRecordTableViewCell(QWidget *parent)
     , m_topSeparator(new SepratorLineHorizontal(this))
     , m_bottomSeparator(new SepratorLineHorizontal(this)) {
     setSeparatorVisible(false);
-    paintWhite(this);
 }
 
 void PurchaseRecordTableViewCell::resizeEvent(QResizeEvent *) {
@@ -63,7 +58,6 @@ PurchaseRecordFailTableViewCell::PurchaseRecordFailTableViewCell(QWidget *parent
     , m_introLabel(label<GrayLabel>(this, 12))
     , m_timeLabel(label<GrayLabel>(this, 12)) {
     setSeparatorVisible(false);
-    paintWhite(this);
 }
 
 void PurchaseRecordFailTableViewCell::resizeEvent(QResizeEvent *) {
@@ -80,7 +74,6 @@ PurchaseRecordTableViewCell3::PurchaseRecordTableViewCell3(QWidget *parent)
     , m_topLine(new SepratorLineHorizontal(this))
     , m_bottomLine(new SepratorLineHorizontal(this)) {
     setSeparatorVisible(false);
-    paintWhite(this);
     m_topLine->hide();
     m_bottomLine->hide();
 }

@@ -32,8 +32,6 @@ PurchaseRecordTableViewCell2::PurchaseRecordTableViewCell2(QWidget *parent)
     , m_timeLB(new GrayLabel(this))
     , m_bankStateLabel(new Label(this)) {
     setSeparatorVisible(false);
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
     m_titleLB->setFont(Fonts::system(15));
     setTitleColor(Utils::getHexColor(QStringLiteral("333333")));
     m_timeLB->setFont(Fonts::system(12));

@@ -43,7 +43,6 @@ HoldShareModifyTableViewCell::HoldShareModifyTableViewCell(QWidget *parent)
     connect(actionBtn, &Button::clicked, this, [this] { btnAction(actionBtn); });
     hline(this, 40, 15, ScreenWidth - 15);
     hline(this, RowHeight - 10, 0, ScreenWidth);
-    setStyleSheet(QStringLiteral("HoldShareModifyTableViewCell { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
     setSeparatorVisible(false);
     setIcon(BuyIcon, QStringLiteral("买入"));

@@ -17,6 +17,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "home/funds/PageItems.h"
+#include "platform/WhiteSurface.h"
 
 #include <QMetaProperty>
 
@@ -56,8 +57,7 @@ void OtherSimulateViewController::viewDidLoad() {
     m_segment->setSelectionIndicatorLocation(Ribbonel::LocationDown);
     m_segment->setSelectionStyle(Ribbonel::TextWidthStripe);
     m_segment->setShowVerticalDivider(true);
-    m_segment->setAutoFillBackground(true);
-    m_segment->setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(m_segment);
     hline(m_segment, 0);
     connect(m_segment, &Ribbonel::valueChanged, this, &OtherSimulateViewController::segmentChanged);
     TableView *table = CellKit::table(this);

@@ -5,6 +5,7 @@
 #include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/SepratorLines.h"
+#include "platform/FilledSurface.h"
 
 using namespace CellKit;
 
@@ -39,7 +40,7 @@ SimulateHeadCell::SimulateHeadCell(QWidget *parent)
     availableBalanceLB->setTextColor(QColor(0xff, 0xff, 0xff));
     availableBalanceLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hline(this, 158, 0, ScreenWidth)->setStrokColor(QColor(0x3b, 0x42, 0x57));
-    setStyleSheet(QStringLiteral("SimulateHeadCell { background: #282d3e; }"));
+    FilledSurface::apply(this, QColor(0x282d3e));
     setAttribute(Qt::WA_StyledBackground);
 }
 

@@ -23,8 +23,6 @@ SimulateRecordCellTableViewCell::SimulateRecordCellTableViewCell(QWidget *parent
     , stateLabel(label<GrayLabel>(this, QRect(240, 31, 120, 18), 12, Qt::AlignRight | Qt::AlignVCenter)) {
     sateIcon->setGeometry(15, (RowHeight - 24) / 2, 24, 24);
     setSateIconName(BuyIcon);
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
 }
 
 void SimulateRecordCellTableViewCell::setSateIconName(const QString &name) {

@@ -22,7 +22,6 @@ SimulateTableViewCell1_x::SimulateTableViewCell1_x(QWidget *parent)
     unconfimLabel->setText(QStringLiteral("含未确认"));
     caption(this, QStringLiteral("市值(元)"), QRect(165, 34, 95, 18), 12, "999999", Qt::AlignRight | Qt::AlignVCenter);
     hline(this, RowHeight - 1, 15, ScreenWidth - 15);
-    setStyleSheet(QStringLiteral("SimulateTableViewCell1_x { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 }
 

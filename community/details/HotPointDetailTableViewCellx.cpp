@@ -2,6 +2,7 @@
 
 #include "community/details/HotPointDetailLayout.h"
 #include "community/feeds/FeedTextLabel.h"
+#include "platform/FilledSurface.h"
 
 #include <QtMath>
 
@@ -11,7 +12,7 @@ HotPointDetailTableViewCellx::HotPointDetailTableViewCellx(QWidget *parent)
     , m_contentLB(new FeedTextLabel(m_backView)) {
     setSeparatorVisible(false);
     m_backView->setAutoFillBackground(true);
-    m_backView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(m_backView, QColor(0xf5f5f5));
     connect(m_contentLB, &FeedTextLabel::linkTapped, this, &HotPointDetailTableViewCellx::linkTapped);
 }
 

@@ -6,6 +6,7 @@
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/NavigationItem.h"
@@ -53,7 +54,7 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
 QWidget *FundCriticleEditTableViewCellViewController::createToolbar() {
     auto *bar = new QWidget(this);
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(bar, QColor(0xf5f5f5));
     auto *done = new Button(QStringLiteral("完成"), bar);
     m_doneButton = done;
     done->setFont(Fonts::system(15));

@@ -9,6 +9,7 @@
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
 #include "home/search/FundSearchViewController.h"
+#include "platform/FilledSurface.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/Window.h"
@@ -52,7 +53,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_tableView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(m_tableView, QColor(0xf5f5f5));
     m_cell = new EditorTextCell;
     m_textView = m_cell->textView();
     m_textView->setAccessibleName(navigationItem()->title());

@@ -11,6 +11,7 @@
 #include "core/toolbox/Utils.h"
 #include "home/search/FundSearchViewController.h"
 #include "platform/Button.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImagePicker.h"
@@ -65,7 +66,6 @@ void PublishHotPointViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("发布"));
     rightBtn()->setFixedSize(40, 20);
     rightBtn()->show();
-    setStyleSheet(QStringLiteral("PublishHotPointViewController { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
     Keyboard::observe(
@@ -81,7 +81,7 @@ void PublishHotPointViewController::viewDidLoad() {
         m_titleTF->setText(Utils::dynamicTitle());
     connect(m_titleTF, &QLineEdit::returnPressed, m_titleTF, [this] { m_titleTF->clearFocus(); });
     m_titleLine = new QWidget(this);
-    m_titleLine->setStyleSheet(QStringLiteral("background: #dedede;"));
+    FilledSurface::apply(m_titleLine, QColor(0xdedede));
 
     m_contentTV = new EditorTextView(this);
     m_contentTV->setAccessibleName(navigationItem()->title());

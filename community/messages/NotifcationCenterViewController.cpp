@@ -5,6 +5,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/widgets/Ribbonel.h"
 #include "core/widgets/SepratorLines.h"
+#include "platform/FilledSurface.h"
 
 void NotifcationCenterViewController::viewDidLoad() {
     StripPagesViewController::viewDidLoad();
@@ -28,7 +29,7 @@ void NotifcationCenterViewController::initAllNotifcationVc() {
     m_unlossNotif = makePage(QStringLiteral("止损"), CommunityApi::MessageKind::StopLoss);
     m_sysNotify = makePage(QStringLiteral("系统"), CommunityApi::MessageKind::System);
     loadPages({m_pages.cbegin(), m_pages.cend()}, 15);
-    pageControl()->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(pageControl(), QColor(0xf5f5f5));
     m_stripLine = new SepratorLineHorizontal(pageControl());
     QPalette palette = detailView()->palette();
     palette.setColor(QPalette::Window, QColor(235, 235, 241));

@@ -22,6 +22,7 @@
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
+#include "platform/WhiteSurface.h"
 
 #include <QApplication>
 
@@ -112,7 +113,7 @@ void AttentionUserViewController::viewDidLoad() {
 
     m_followView = new QWidget(this);
     m_followView->setAutoFillBackground(true);
-    m_followView->setStyleSheet(QStringLiteral("background: white;"));
+    WhiteSurface::apply(m_followView);
     m_followButton = new Button(QStringLiteral("一键跟投"), m_followView);
     m_followButton->setFont(Fonts::system(16));
     m_followButton->setTitleColor(Qt::white);

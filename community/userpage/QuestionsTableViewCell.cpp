@@ -4,6 +4,7 @@
 #include "community/feeds/FeedTextLabel.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -64,7 +65,7 @@ QuestionsTableViewCell::QuestionsTableViewCell(QWidget *parent)
     m_timeLB->setFont(Fonts::system(12));
     m_timeLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_answerView->setAutoFillBackground(true);
-    m_answerView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    FilledSurface::apply(m_answerView, QColor(0xf5f5f5));
     m_deleteButton->setTag(DeleteTag);
     m_commentButton->setTag(AnswerTag);
     for (Button *button : {m_deleteButton, m_commentButton}) {

@@ -6,6 +6,7 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Covering.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -22,7 +23,7 @@ UserPageBar::UserPageBar(QWidget *screen)
     // Though clear until the page scrolls, it takes the taps over the top of the page, and the keys.
     Covering::setShade(m_backdrop);
     m_backdrop->setAutoFillBackground(true);
-    m_backdrop->setStyleSheet(QStringLiteral("background: #2b3a4e;"));
+    FilledSurface::apply(m_backdrop, QColor(0x2b3a4e));
     auto *effect = new QGraphicsOpacityEffect(m_backdrop);
     effect->setOpacity(0);
     m_backdrop->setGraphicsEffect(effect);

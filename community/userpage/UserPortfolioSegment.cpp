@@ -15,6 +15,7 @@
 #include "funds/models/FundMoneyType.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
+#include "platform/WhiteSurface.h"
 
 UserPortfolioSegment::UserPortfolioSegment(AttentionUserViewController &screen)
     : m_screen(screen) {}
@@ -89,7 +90,7 @@ QWidget *UserPortfolioSegment::viewForHeader(int section) {
         m_portfolioHeader = makeSectionView<MoreFundHeadView>(&m_screen);
         auto *white = new QWidget(m_portfolioHeader);
         white->setAutoFillBackground(true);
-        white->setStyleSheet(QStringLiteral("background: white;"));
+        WhiteSurface::apply(white);
         white->setGeometry(0, 10, 375, 40);
         white->lower();
         m_portfolioHeader->setTopConstraint(10);

@@ -3,6 +3,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "platform/Button.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Window.h"
@@ -61,7 +62,7 @@ MyAlertView::MyAlertView(const QString &title, const QVariantMap &dictionary, QW
         }
     }
     m_line = new QWidget(m_contentView);
-    m_line->setStyleSheet(QStringLiteral("background: #dedede;"));
+    FilledSurface::apply(m_line, QColor(0xdedede));
     Button *confirm = panelButton(m_contentView, QStringLiteral("确定"), 0);
     connect(confirm, &Button::clicked, this, [this] { btnAction(0); });
     m_button = confirm;
@@ -84,7 +85,7 @@ MyAlertView *MyAlertView::initHintSetGesture() {
     hint->setWordWrap(true);
     hint->setGeometry(15, 45, PanelWidth - 30, 50);
     auto *line = new QWidget(panel);
-    line->setStyleSheet(QStringLiteral("background: #dedede;"));
+    FilledSurface::apply(line, QColor(0xdedede));
     line->setGeometry(0, 105, PanelWidth, 1);
     const QStringList titles{QStringLiteral("以后再说"), QStringLiteral("立即设置")};
     for (int tag = 0; tag < 2; ++tag) {

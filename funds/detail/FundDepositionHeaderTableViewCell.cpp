@@ -2,6 +2,7 @@
 
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
+#include "platform/FilledSurface.h"
 
 using namespace CellKit;
 
@@ -11,6 +12,6 @@ FundDepositionHeaderTableViewCell::FundDepositionHeaderTableViewCell(QWidget *pa
     auto *mark = new QWidget(this);
     mark->setGeometry(0, 12, 3, 16);
     mark->setAutoFillBackground(true);
-    mark->setStyleSheet(QStringLiteral("background: #53a3ed;"));
+    FilledSurface::apply(mark, QColor(0x53a3ed));
     hline(this, 39, 15, ScreenWidth - 15);
 }

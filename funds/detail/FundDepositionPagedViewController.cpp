@@ -4,6 +4,7 @@
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/Fonts.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/WhiteSurface.h"
 
 namespace {
 constexpr int StripHeight = 35;
@@ -36,8 +37,7 @@ void FundDepositionPagedViewController::viewDidLoad() {
     m_segmentedControl->setSelectedTextColor(QColor(0x53a3ed));
     m_segmentedControl->setSelectionStyle(Ribbonel::TextWidthStripe);
     m_segmentedControl->setShowVerticalDivider(true);
-    m_segmentedControl->setAutoFillBackground(true);
-    m_segmentedControl->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    WhiteSurface::apply(m_segmentedControl);
     connect(m_segmentedControl, &Ribbonel::valueChanged, this,
             &FundDepositionPagedViewController::segmentedControlChangedValue);
 

@@ -3,6 +3,7 @@
 #include "platform/BarShade.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 
@@ -12,7 +13,7 @@ MaxWithdrawView::MaxWithdrawView(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("maxWithdrawDim"));
-    setStyleSheet(QStringLiteral("#maxWithdrawDim { background: rgba(0, 0, 0, 178); }"));
+    FilledSurface::apply(this, QColor(0, 0, 0, 178));
     BarShade::follow(this, QColor(0, 0, 0, 178));
 
     auto *card = new QWidget(this);

@@ -1,13 +1,14 @@
 #include "funds/detail/PureValueHeaderTableViewCell.h"
 
 #include "core/widgets/CellKit.h"
+#include "platform/FilledSurface.h"
 
 using namespace CellKit;
 
 PureValueHeaderTableViewCell::PureValueHeaderTableViewCell(QWidget *parent)
     : TableViewCell({}, parent) {
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("background: #f8f8f8;"));
+    FilledSurface::apply(this, QColor(0xf8f8f8));
     const int column = (ScreenWidth - 30) / 4;
     const QStringList titles{QStringLiteral("日期"), QStringLiteral("单位净值"), QStringLiteral("累计净值"),
                              QStringLiteral("日涨幅")};

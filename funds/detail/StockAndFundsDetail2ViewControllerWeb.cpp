@@ -6,10 +6,11 @@
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewBridge.h"
 #include "platform/WebView.h"
+#include "platform/WhiteSurface.h"
 
 void StockAndFundsDetail2ViewController::buildWebPage() {
     m_webView = new WebView(this);
-    m_webView->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    WhiteSurface::apply(m_webView);
     m_webView->lower();
     m_bridge = std::make_unique<WebViewBridge>(this);
     m_webView->setNavigationHandler(

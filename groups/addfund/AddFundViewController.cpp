@@ -14,6 +14,7 @@
 #include "home/search/SearchTableViewHeaderCell.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
+#include "platform/FilledSurface.h"
 #include "platform/NavigationItem.h"
 
 #include <QEvent>
@@ -48,7 +49,7 @@ void AddFundViewController::viewDidLoad() {
     auto *barHolder = new QWidget;
     barHolder->setFixedHeight(SearchBarHeight);
     barHolder->setAutoFillBackground(true);
-    barHolder->setStyleSheet(QStringLiteral("background: #c9c9ce;"));
+    FilledSurface::apply(barHolder, QColor(0xc9c9ce));
     m_searchBar = new SearchBar(QStringLiteral("搜索"), 5, barHolder);
     m_searchBar->setGeometry(8, 7, width() - 16, SearchBarHeight - 14);
     m_searchBar->installEventFilter(this);

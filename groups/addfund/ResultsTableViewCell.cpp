@@ -12,7 +12,6 @@ const QString ResultsTableViewCell::Identifier = QStringLiteral("ResultsTableVie
 ResultsTableViewCell::ResultsTableViewCell(QWidget *parent)
     : BaseCell(Identifier, parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("ResultsTableViewCell { background: white; }"));
     fundNameLB = label<BlackLabel>(this, QRect(15, 13, 260, 24), 15);
     fundCodeLB = label<GrayLabel>(this, QRect(15, 39, 200, 20), 13);
     hintLB = caption(this, QStringLiteral("已添加"), QRect(ScreenWidth - 15 - 30 - 60, 26, 52, 20), 12, "fb9402",

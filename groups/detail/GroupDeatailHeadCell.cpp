@@ -23,7 +23,6 @@ const QString GroupDeatailHeadCell::Identifier = QStringLiteral("GroupDeatailHea
 GroupDeatailHeadCell::GroupDeatailHeadCell(QWidget *parent)
     : BaseCell(Identifier, parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("GroupDeatailHeadCell { background: white; }"));
     headIcon = new ImageView(this);
     headIcon->setGeometry(15, 12, 36, 36);
     headIcon->setImage(Image::named(QStringLiteral("默认头像"), QSize(36, 36)));

@@ -11,7 +11,6 @@ const QString GroupDetailTotalProfileCell::Identifier = QStringLiteral("GroupDet
 GroupDetailTotalProfileCell::GroupDetailTotalProfileCell(QWidget *parent)
     : TableViewCell(Identifier, parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("GroupDetailTotalProfileCell { background: white; }"));
     constexpr int third = ScreenWidth / 3;
     profileLabel = label<RedLabel>(this, QRect(0, 14, third, 30), 22, Qt::AlignCenter);
     profileLabel->setText(QStringLiteral("+88.46%"));

@@ -6,6 +6,7 @@
 #include "core/widgets/CostomSlider.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/WhiteSurface.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,7 +19,7 @@ ResizeHoldSpaceView::ResizeHoldSpaceView(QWidget *parent)
     resizeSpaceView = new QWidget(this);
     resizeSpaceView->setAttribute(Qt::WA_StyledBackground);
     resizeSpaceView->setObjectName(QStringLiteral("resizeSpaceView"));
-    resizeSpaceView->setStyleSheet(QStringLiteral("#resizeSpaceView { background: white; }"));
+    WhiteSurface::apply(resizeSpaceView);
     resizeSpaceView->resize(ScreenWidth, PanelHeight);
 
     caption(resizeSpaceView, QStringLiteral("调整持仓比例"), QRect(0, 0, ScreenWidth, 48), 16, "333333",

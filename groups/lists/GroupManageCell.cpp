@@ -9,7 +9,6 @@ using namespace CellKit;
 GroupManageCell::GroupManageCell(QWidget *parent)
     : BaseCell(QStringLiteral("GroupManageCell"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("GroupManageCell { background: white; }"));
     groupName = label<BlackLabel>(this, QRect(15, 14, 220, 24), 16);
     groupName->setText(QStringLiteral("稳健增长组合"));
     caption(this, QStringLiteral("总收益"), QRect(15, 46, 50, 24), 12);

@@ -11,7 +11,6 @@ using namespace CellKit;
 MoreGroupTableViewCell::MoreGroupTableViewCell(QWidget *parent)
     : BaseCell(QStringLiteral("MoreGroupTableViewCell"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("MoreGroupTableViewCell { background: white; }"));
     hintImageView = new ImageView(this);
     hintImageView->setGeometry(15, 15, 70, 70);
     hintImageView->setImage(Image::named(QStringLiteral("组合卡片"), QSize(70, 70)));

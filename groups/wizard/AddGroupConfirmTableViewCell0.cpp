@@ -8,7 +8,6 @@ using namespace CellKit;
 AddGroupConfirmTableViewCell0::AddGroupConfirmTableViewCell0(QWidget *parent)
     : BaseCell(QStringLiteral("AddGroupConfirmTableViewCell0"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("AddGroupConfirmTableViewCell0 { background: white; }"));
     caption(this, QStringLiteral("最后一步"), QRect(15, 20, ScreenWidth - 30, 28), 20, "333333");
     hintLB = label<GrayLabel>(this, QRect(15, 58, ScreenWidth - 30, 80), 14, Qt::AlignLeft | Qt::AlignTop);
     hintLB->setWordWrap(true);

@@ -8,7 +8,6 @@ using namespace CellKit;
 AddGroupConfirmTableViewCell_x::AddGroupConfirmTableViewCell_x(QWidget *parent)
     : BaseCell(QStringLiteral("AddGroupConfirmTableViewCell_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("AddGroupConfirmTableViewCell_x { background: white; }"));
     percentLB = label<BlackLabel>(this, QRect(15, 0, 60, 55), 17);
     percentLB->setText(QStringLiteral("13.3%"));
     fundNameLB = label<BlackLabel>(this, QRect(85, 8, ScreenWidth - 100, 22), 15);

@@ -2,6 +2,8 @@
 
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
+#include "platform/FilledSurface.h"
+#include "platform/WhiteSurface.h"
 
 using namespace CellKit;
 
@@ -13,11 +15,11 @@ AddGroupHeader::AddGroupHeader(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("addGroupHeader"));
-    setStyleSheet(QStringLiteral("#addGroupHeader { background: white; }"));
+    WhiteSurface::apply(this);
     m_track = new QWidget(this);
-    m_track->setStyleSheet(QStringLiteral("background: #dedede;"));
+    FilledSurface::apply(m_track, QColor(0xdedede));
     processView = new QWidget(this);
-    processView->setStyleSheet(QStringLiteral("background: #53a3ed;"));
+    FilledSurface::apply(processView, QColor(0x53a3ed));
     stempLB = label<BlackLabel>(this, QRect(15, 36, ScreenWidth - 30, 30), 20);
     stempLB->setText(QStringLiteral("第一步"));
     descLB = label<GrayLabel>(this, QRect(15, 74, ScreenWidth - 30, 44), 14, Qt::AlignLeft | Qt::AlignTop);

@@ -9,7 +9,6 @@ using namespace CellKit;
 AddGroupTableViewCell1::AddGroupTableViewCell1(QWidget *parent)
     : TableViewCell(QStringLiteral("AddGroupTableViewCell1"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("AddGroupTableViewCell1 { background: white; }"));
     caption(this, QStringLiteral("组合名称"), QRect(15, 0, 80, 50), 15, "333333");
     auto *name = new QLineEdit(this);
     name->setGeometry(95, 10, ScreenWidth - 110, 30);

@@ -9,7 +9,6 @@ using namespace CellKit;
 AddGroupTableViewCell2::AddGroupTableViewCell2(QWidget *parent)
     : TableViewCell(QStringLiteral("AddGroupTableViewCell2"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("AddGroupTableViewCell2 { background: white; }"));
     caption(this, QStringLiteral("投资理念"), QRect(15, 10, 120, 24), 15, "333333");
     textView = new QPlainTextEdit(this);
     textView->setGeometry(10, 40, ScreenWidth - 20, 245);

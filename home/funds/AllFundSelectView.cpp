@@ -5,6 +5,7 @@
 #include "home/funds/FundSelectCells.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
+#include "platform/FilledSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -22,7 +23,7 @@ AllFundSelectView::AllFundSelectView(AllFundFilterState *state, QWidget *parent)
     , m_backdrop(new QWidget(this))
     , m_pages(new PagingScrollView(this)) {
     m_backdrop->setAutoFillBackground(true);
-    m_backdrop->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 178);"));
+    FilledSurface::apply(m_backdrop, QColor(0, 0, 0, 178));
     m_pages->setPagingEnabled(true);
     m_firstPage = page(&m_cancelButton, &m_sureButton, &m_firstLevel);
     m_secondPage = page(&m_backButton, &m_secondSureButton, &m_secondLevel);
@@ -50,7 +51,7 @@ QWidget *AllFundSelectView::page(Button **left, Button **right, TableView **tabl
     auto *bar = new QWidget(page);
     bar->setObjectName(QStringLiteral("bar"));
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("background: #282d3e;"));
+    FilledSurface::apply(bar, QColor(0x282d3e));
     auto *title = new Label(QStringLiteral("基金筛选"), bar);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(Fonts::system(18));

@@ -6,7 +6,6 @@
 FundSearchHistoryTableViewCell0::FundSearchHistoryTableViewCell0(QWidget *parent)
     : BaseCell(QStringLiteral("FundSearchHistoryTableViewCell0"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("FundSearchHistoryTableViewCell0 { background: white; }"));
     CellKit::caption(this, QStringLiteral("搜索历史"), QRect(15, 0, 200, Height), 14, "333333");
     clearBtn = new Button(QStringLiteral("清空"), this);
     clearBtn->setFont(Fonts::system(13));

@@ -7,7 +7,6 @@
 SearchHistoryTableViewCell::SearchHistoryTableViewCell(QWidget *parent)
     : BaseCell(QStringLiteral("SearchHistoryTableViewCell"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchHistoryTableViewCell { background: white; }"));
     leftTitleLB = CellKit::label(this, QRect(15, 0, 300, 40), 14);
     leftTitleLB->setStyleSheet(QStringLiteral("color: #666666;"));
     deleteBtn = new Button(this);

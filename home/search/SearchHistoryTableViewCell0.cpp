@@ -6,7 +6,6 @@
 SearchHistoryTableViewCell0::SearchHistoryTableViewCell0(QWidget *parent)
     : BaseCell(QStringLiteral("SearchHistoryTableViewCell0"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchHistoryTableViewCell0 { background: white; }"));
     CellKit::caption(this, QStringLiteral("热门搜索"), QRect(15, 10, 200, 25), 14, "333333");
     CellKit::hline(this, Height - 40);
     CellKit::caption(this, QStringLiteral("搜索历史"), QRect(15, Height - 40, 200, 40), 14, "333333");

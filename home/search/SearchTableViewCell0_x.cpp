@@ -9,7 +9,6 @@
 SearchTableViewCell0_x::SearchTableViewCell0_x(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewCell0_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchTableViewCell0_x { background: white; }"));
     fundNameLB = CellKit::label(this, QRect(15, 10, 215, 22), 15);
     fundNameLB->setStyleSheet(QStringLiteral("color: #333333;"));
     fundCodeLB = CellKit::label(this, QRect(232, 10, 80, 22), 13);

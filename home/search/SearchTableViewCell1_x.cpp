@@ -6,7 +6,6 @@
 SearchTableViewCell1_x::SearchTableViewCell1_x(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewCell1_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchTableViewCell1_x { background: white; }"));
     titleLB = CellKit::label(this, QRect(15, 12, 290, 22), 15);
     titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     descriptionLB = CellKit::label(this, QRect(15, 38, 290, 20), 12);

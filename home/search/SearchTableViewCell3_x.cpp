@@ -7,7 +7,6 @@
 SearchTableViewCell3_x::SearchTableViewCell3_x(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewCell3_x"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchTableViewCell3_x { background: white; }"));
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 14, 45, 45);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);

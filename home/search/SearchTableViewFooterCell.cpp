@@ -10,7 +10,6 @@ constexpr int ButtonWidth = 160;
 SearchTableViewFooterCell::SearchTableViewFooterCell(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewFooterCell"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchTableViewFooterCell { background: white; }"));
     moreLB = CellKit::caption(this, QStringLiteral("更多相关基金"), QRect(), 13, "4a91d3", Qt::AlignCenter);
     moreLB->setAttribute(Qt::WA_TransparentForMouseEvents);
     moreBtn = new Button(this);

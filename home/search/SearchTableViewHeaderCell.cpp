@@ -5,6 +5,5 @@
 SearchTableViewHeaderCell::SearchTableViewHeaderCell(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewHeaderCell"), parent) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SearchTableViewHeaderCell { background: white; }"));
     titleLB = CellKit::caption(this, QStringLiteral("相关基金"), QRect(15, 0, 200, 25), 12, "999999");
 }

@@ -6,9 +6,7 @@
 using namespace CellKit;
 
 namespace {
-void whiteRow(TableViewCell *cell) {
-    cell->setAutoFillBackground(true);
-    cell->setPalette(QPalette(Qt::white));
+void ruleBelow(TableViewCell *cell) {
     hline(cell, 54, 15, ScreenWidth - 15);
 }
 } // namespace
@@ -18,7 +16,7 @@ BuyProCommitOrderCell_0::BuyProCommitOrderCell_0(QWidget *parent)
     , payMethodName(caption(this, QString(), QRect(95, 8, ScreenWidth - 130, 22), 15, "333333"))
     , blanceLabel(label<RedLabel>(this, QRect(180, 30, ScreenWidth - 215, 18), 12, Qt::AlignLeft | Qt::AlignVCenter))
     , tipLabel(caption(this, QStringLiteral("可用余额"), QRect(95, 30, 85, 18), 12)) {
-    whiteRow(this);
+    ruleBelow(this);
     caption(this, QStringLiteral("支付方式"), QRect(15, 0, 80, 55), 15, "333333");
     caption(this, QStringLiteral("›"), QRect(ScreenWidth - 30, 0, 15, 55), 20, "999999", Qt::AlignCenter);
 }
@@ -26,6 +24,6 @@ BuyProCommitOrderCell_0::BuyProCommitOrderCell_0(QWidget *parent)
 BuyProCommitOrderCell_1::BuyProCommitOrderCell_1(QWidget *parent)
     : TableViewCell(QString(), parent)
     , amoutLabel(caption(this, QString(), QRect(95, 0, ScreenWidth - 110, 55), 16, "ef443b")) {
-    whiteRow(this);
+    ruleBelow(this);
     caption(this, QStringLiteral("购买金额"), QRect(15, 0, 80, 55), 15, "333333");
 }

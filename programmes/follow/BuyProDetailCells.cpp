@@ -6,9 +6,7 @@
 using namespace CellKit;
 
 namespace {
-void whiteRow(TableViewCell *cell, int height) {
-    cell->setAutoFillBackground(true);
-    cell->setPalette(QPalette(Qt::white));
+void ruleBelow(TableViewCell *cell, int height) {
     hline(cell, height - 1, 15, ScreenWidth - 15);
 }
 } // namespace
@@ -19,7 +17,7 @@ BuyProDetailCell_0::BuyProDetailCell_0(QWidget *parent)
     , proNameLabel(caption(this, QString(), QRect(50, 8, ScreenWidth - 190, 22), 15, "333333"))
     , timeLabel(caption(this, QString(), QRect(50, 30, ScreenWidth - 190, 18), 12))
     , amountLabel(label<RedLabel>(this, QRect(ScreenWidth - 145, 0, 130, 55), 16, Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteRow(this, 55);
+    ruleBelow(this, 55);
     stateIcon->setStyleSheet(QStringLiteral("color: white; background: #3fae30; border-radius: 12px;"));
 }
 
@@ -33,5 +31,5 @@ BuyProDetailCell_1::BuyProDetailCell_1(QWidget *parent)
                           Qt::AlignRight | Qt::AlignVCenter))
     , stateLabel(caption(this, QString(), QRect(ScreenWidth - 135, 32, 120, 18), 12, "999999",
                          Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteRow(this, 60);
+    ruleBelow(this, 60);
 }

@@ -2,6 +2,7 @@
 
 #include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
+#include "platform/WhiteSurface.h"
 
 using namespace CellKit;
 
@@ -27,7 +28,6 @@ BuyProFundListCell::BuyProFundListCell(QWidget *parent)
     , rateLabel(caption(this, QString(), QRect(15, 58, 150, 18), 12, "666666"))
     , amoutRateLabel(caption(this, QString(), QRect(ScreenWidth - 165, 58, 150, 18), 12, "666666",
                              Qt::AlignRight | Qt::AlignVCenter)) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(this);
     hline(this, 84, 15, ScreenWidth - 15);
 }

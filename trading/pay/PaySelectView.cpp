@@ -8,6 +8,7 @@
 #include "platform/DesktopKeys.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 #include "trading/TradeAmount.h"
 #include "trading/pay/PaySelectCells.h"
@@ -26,8 +27,7 @@ PaySelectView::PaySelectView(QWidget *parent)
     , m_tableView(new TableView(this)) {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_tableView->setAutoFillBackground(true);
-    m_tableView->setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(m_tableView);
     // The keyboard's back puts the sheet away with the source unchanged, as its close does.
     DesktopKeys::setBackHandler(this, [this] { dismiss(); });
 }

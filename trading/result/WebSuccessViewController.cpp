@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 #include "trading/result/WebSucessHeadView.h"
 #include "trading/sheet/TradeDisclosure.h"
@@ -90,8 +91,7 @@ void WebSuccessViewController::viewDidLoad() {
     m_tableView->setSeparatorsVisible(isAuthenticated());
 
     m_imgHeadView = makeSectionView<QWidget>(this);
-    m_imgHeadView->setAutoFillBackground(true);
-    m_imgHeadView->setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(m_imgHeadView);
     m_imgHeadView->resize(Window::Width, HeadHeight);
     m_stateIcon = new ImageView(m_imgHeadView);
     m_stateIcon->setGeometry((Window::Width - 60) / 2, 30, 60, 60);
@@ -227,8 +227,7 @@ ViewController *WebSuccessViewController::recordsScreen() const {
 
 QWidget *WebSuccessViewController::makeFooter() {
     auto *footer = makeSectionView<QWidget>(this);
-    footer->setAutoFillBackground(true);
-    footer->setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(footer);
     footer->resize(Window::Width, Window::Height / 3);
     const int reasonHeight = qCeil(m_footerHeight);
     if (m_outcome != Outcome::Success) {

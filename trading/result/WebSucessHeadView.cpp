@@ -4,12 +4,12 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
+#include "platform/WhiteSurface.h"
 #include "platform/Window.h"
 
 WebSucessHeadView::WebSucessHeadView(QWidget *parent)
     : QWidget(parent) {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+    WhiteSurface::apply(this);
     resize(Window::Width, Height);
     auto *icon = new ImageView(this);
     icon->setGeometry((Window::Width - 60) / 2, 30, 60, 60);

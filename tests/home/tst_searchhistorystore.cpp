@@ -9,8 +9,7 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <thread>
+#include <functional>
 
 namespace {
 
@@ -24,6 +23,34 @@ QStringList texts() {
         found << entry.histText;
     return found;
 }
+
+// SQLite's default file system with its sleep watched, as the default for the connections opened while it lives: a
+// connection that meets another's lock sleeps before it tries again, and each sleep is told first.
+class SleepWatch {
+public:
+    explicit SleepWatch(std::function<void()> told) {
+        s_told = std::move(told);
+        s_original = sqlite3_vfs_find(nullptr);
+        s_watched = *s_original;
+        s_watched.zName = "sleep-watch";
+        s_watched.xSleep = [](sqlite3_vfs *, int microseconds) {
+            s_told();
+            return s_original->xSleep(s_original, microseconds);
+        };
+        sqlite3_vfs_register(&s_watched, 1);
+    }
+    ~SleepWatch() {
+        sqlite3_vfs_register(s_original, 1);
+        sqlite3_vfs_unregister(&s_watched);
+    }
+    SleepWatch(const SleepWatch &) = delete;
+    SleepWatch &operator=(const SleepWatch &) = delete;
+
+private:
+    static inline sqlite3_vfs *s_original = nullptr;
+    static inline sqlite3_vfs s_watched{};
+    static inline std::function<void()> s_told;
+};
 
 } // namespace
 
@@ -78,20 +105,24 @@ private Q_SLOTS:
         QVERIFY(!SearchHistoryStore::save(QStringLiteral("岚")));
     }
 
-    // Another connection to the file (a second copy of the app) holding its lock for a moment delays the write
-    // instead of losing it.
+    // Another connection to the file (a second copy of the app) holding its lock delays the write instead of losing
+    // it: the write meets the lock and sleeps before trying again, and the lock goes as it first sleeps.
     void writeWaitsForAnotherConnectionsLock() {
         QVERIFY(SearchHistoryStore::save(QStringLiteral("岚")));
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(databasePath().toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        std::thread holder([other] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        });
-        const bool saved = SearchHistoryStore::save(QStringLiteral("澄岚"));
-        holder.join();
+        int sleeps = 0;
+        bool saved = false;
+        {
+            SleepWatch watch([&] {
+                if (++sleeps == 1)
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            });
+            saved = SearchHistoryStore::save(QStringLiteral("澄岚"));
+        }
         sqlite3_close(other);
+        QVERIFY(sleeps >= 1);
         QVERIFY(saved);
         QVERIFY(texts().contains(QStringLiteral("澄岚")));
     }

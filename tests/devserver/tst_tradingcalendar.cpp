@@ -32,7 +32,12 @@ private Q_SLOTS:
         QTest::newRow("national day") << QDate(2026, 10, 6) << false;
         QTest::newRow("after national day") << QDate(2026, 10, 8) << true;
         QTest::newRow("spring festival") << QDate(2026, 2, 18) << false;
+        // A year not announced closes its New Year's Day and its weekends, whichever year it is.
         QTest::newRow("new year 2027") << QDate(2027, 1, 1) << false;
+        QTest::newRow("new year 2029") << QDate(2029, 1, 1) << false;
+        QTest::newRow("after new year 2029") << QDate(2029, 1, 2) << true;
+        QTest::newRow("a saturday of 2029") << QDate(2029, 6, 2) << false;
+        QTest::newRow("new year 2120") << QDate(2120, 1, 1) << false;
         QTest::newRow("mid-autumn 2025") << QDate(2025, 10, 6) << false;
     }
     void tradingDays() {
@@ -51,6 +56,8 @@ private Q_SLOTS:
         QTest::newRow("weekend") << "2026-12-12 10:00" << QDate(2026, 12, 14) << QDate(2026, 12, 11);
         QTest::newRow("holiday") << "2026-10-01 10:00" << QDate(2026, 10, 8) << QDate(2026, 9, 30);
         QTest::newRow("eve of new year") << "2026-12-31 16:00" << QDate(2027, 1, 4) << QDate(2026, 12, 30);
+        QTest::newRow("eve of new year 2029") << "2028-12-29 16:00" << QDate(2029, 1, 2) << QDate(2028, 12, 28);
+        QTest::newRow("new year 2029") << "2029-01-01 10:00" << QDate(2029, 1, 2) << QDate(2028, 12, 29);
     }
     void tradeDayAndLastPricedDay() {
         QFETCH(QString, placed);

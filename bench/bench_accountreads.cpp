@@ -6,7 +6,7 @@
 // rounds are printed with their ratios, by the clock and by the instructions of the asking thread (see
 // bench/SpanInstructions.h). Each read's first request after the world changed is printed too: after its clock was set
 // again, and after a buy. Then the first read of the assets after a start of the server on a world kept in a folder,
-// the whole request beside its route's turn, which alone holds every other client.
+// the whole request beside its route's turn, and the slowest list page another client asks while it is answered.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_accountreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -19,10 +19,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -43,6 +45,14 @@ struct Read {
     Span first{};
     Span afterBuy{};
 };
+
+// The fund list's first page of stock funds, which every client reads.
+Asked listPage() {
+    return {QStringLiteral("fund/FundFilter"),
+            {{QStringLiteral("type"), QStringLiteral("10100")},
+             {QStringLiteral("page"), QStringLiteral("1")},
+             {QStringLiteral("pageSize"), QStringLiteral("20")}}};
+}
 
 // A world whose investor placed `count` orders as the trade routes place them, a top-up after every nine buys.
 // Places orders for the investor as the trade routes place them.
@@ -71,7 +81,8 @@ std::unique_ptr<DevServer> worldOf(int count, const QString &dataDir = QString()
 }
 
 // A server started on a world kept in a folder, as every launch of the app starts one, whose routes' turns are timed
-// once asked: the part of a request every other client waits for.
+// once asked, the part of a request every other client waits for, and which tells when a signed-in request begins
+// the work it does before its turn.
 class Started : public DevServer {
 public:
     Started(const QString &dataDir, SpanInstructions &counter)
@@ -80,6 +91,7 @@ public:
 
     bool timing = false;
     Span turn{};
+    std::atomic<bool> signedInAsked{false};
 
 protected:
     Reply run(const QString &path, const Handler &handler, const Request &request) override {
@@ -89,15 +101,22 @@ protected:
         turn = timed([&] { reply = DevServer::run(path, handler, request); }, m_counter);
         return reply;
     }
+    void beforeTurn(const QString &path, const Request &request) override {
+        if (request.params.contains(QStringLiteral("userAuthStr")))
+            signedInAsked = true;
+        DevServer::beforeTurn(path, request);
+    }
 
 private:
     SpanInstructions &m_counter;
 };
 
 // The account's first read of its assets after each of several starts of the server on its world: the whole request,
-// on its own thread, and apart from it (another start, as spans do not nest) its route's turn.
+// on its own thread, and apart from it (another start, as spans do not nest) its route's turn; beside it, from the
+// moment it is asked until it is answered, another client reads the list page again and again on a thread of its
+// own, whose slowest request is what the first read held the others for.
 struct FirstAfterStart {
-    std::vector<double> times, counts, turnTimes, turnCounts;
+    std::vector<double> times, counts, turnTimes, turnCounts, besideTimes, besideCounts, besideServed;
 };
 
 FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstructions &counter) {
@@ -108,6 +127,23 @@ FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstruc
         const Asked assets{
             QStringLiteral("userAssets/getUserAssets"),
             {{QStringLiteral("userId"), investor.userId}, {QStringLiteral("userAuthStr"), investor.auth}}};
+        // The day's first list page after a start reads what the start did not keep: asked once before.
+        ask(server, {listPage()}, counter);
+        server.signedInAsked = false;
+        std::atomic<bool> answered{false};
+        Span slowest{0, 0};
+        int served = 0;
+        std::thread other([&] {
+            SpanInstructions own;
+            while (!server.signedInAsked)
+                std::this_thread::yield();
+            while (!answered) {
+                const Span span = ask(server, {listPage()}, own);
+                if (span.us > slowest.us)
+                    slowest = span;
+                ++served;
+            }
+        });
         if (start % 2 == 0) {
             const Span span = ask(server, {assets}, counter);
             first.times.push_back(span.us);
@@ -119,6 +155,11 @@ FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstruc
             first.turnTimes.push_back(server.turn.us);
             first.turnCounts.push_back(server.turn.instructions);
         }
+        answered = true;
+        other.join();
+        first.besideTimes.push_back(slowest.us);
+        first.besideCounts.push_back(slowest.instructions);
+        first.besideServed.push_back(served);
     }
     return first;
 }
@@ -151,14 +192,7 @@ void accountReadsBench(benchmark::State &state) {
 
     std::vector<Read> all;
     all.push_back({QStringLiteral("nothing"), light.get(), {{QStringLiteral("bench/nothing"), {}}}, {}, {}});
-    all.push_back({QStringLiteral("list page (fund/FundFilter, page 1)"),
-                   light.get(),
-                   {{QStringLiteral("fund/FundFilter"),
-                     {{QStringLiteral("type"), QStringLiteral("10100")},
-                      {QStringLiteral("page"), QStringLiteral("1")},
-                      {QStringLiteral("pageSize"), QStringLiteral("20")}}}},
-                   {},
-                   {}});
+    all.push_back({QStringLiteral("list page (fund/FundFilter, page 1)"), light.get(), {listPage()}, {}, {}});
     for (size_t n = 0; n < lightReads.size(); ++n) {
         const QString type = lightReads[n].params.value(QStringLiteral("type"));
         const QString name = type.isEmpty() ? lightReads[n].path : lightReads[n].path + QStringLiteral(" type ") + type;
@@ -227,17 +261,24 @@ void accountReadsBench(benchmark::State &state) {
                  "as its clock is set again and after a buy: "
               << (met ? "met" : "not met") << "\n";
 
-    // The first read after a start, in worlds kept in folders: the whole request beside its route's turn, which alone
-    // holds the others, each beside the list page by the clock and by instructions.
+    // The first read after a start, in worlds kept in folders: the whole request beside its route's turn, and the
+    // slowest list page another client asked while it was answered, each beside the list page asked alone in the
+    // fresh worlds above, by the clock and by instructions. A wait runs no instructions: the clock shows what the first
+    // read held the other client for.
     const double listUs = median(all[1].times);
     const double listCount = median(all[1].counts);
     const int starts = std::min(rounds, 5);
-    std::printf("\nfirst read of the assets after a start of the server, median of %d starts:\n", starts);
-    std::printf("%-26s %10s %8s %10s %8s", "account", "request us", "x list", "turn us", "x list");
+    std::printf("\nfirst read of the assets after a start of the server, median of %d starts, and the slowest list "
+                "page another client asked meanwhile:\n",
+                starts);
+    std::printf("%-16s %10s %8s %10s %8s %10s %8s %7s", "account", "request us", "x list", "turn us", "x list",
+                "beside us", "x list", "served");
     if (counts)
-        std::printf(" %14s %8s %14s %8s", "request instr", "x list", "turn instr", "x list");
+        std::printf(" %14s %8s %14s %8s %13s %8s", "request instr", "x list", "turn instr", "x list", "beside instr",
+                    "x list");
     std::printf("\n");
     bool turnMet = true;
+    bool besideMet = true;
     for (const int orders : {10, 10000}) {
         QTemporaryDir folder;
         {
@@ -246,19 +287,28 @@ void accountReadsBench(benchmark::State &state) {
             WorldSession::signIn(*before, QLatin1String(Investor)).result(QStringLiteral("userAssets/getUserAssets"));
         }
         const FirstAfterStart first = firstAfterStarts(folder.path(), starts, counter);
-        std::printf("%-26s %10.1f %8.2f %10.1f %8.2f", qPrintable(QStringLiteral("%1 orders").arg(orders)),
-                    median(first.times), median(first.times) / listUs, median(first.turnTimes),
-                    median(first.turnTimes) / listUs);
+        const double besideUs = median(first.besideTimes);
+        std::printf("%-16s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f %7.0f",
+                    qPrintable(QStringLiteral("%1 orders").arg(orders)), median(first.times),
+                    median(first.times) / listUs, median(first.turnTimes), median(first.turnTimes) / listUs, besideUs,
+                    besideUs / listUs, median(first.besideServed));
         if (counts)
-            std::printf(" %14.0f %8.2f %14.0f %8.2f", median(first.counts), median(first.counts) / listCount,
-                        median(first.turnCounts), median(first.turnCounts) / listCount);
+            std::printf(" %14.0f %8.2f %14.0f %8.2f %13.0f %8.2f", median(first.counts),
+                        median(first.counts) / listCount, median(first.turnCounts),
+                        median(first.turnCounts) / listCount, median(first.besideCounts),
+                        median(first.besideCounts) / listCount);
         std::printf("\n");
         turnMet = turnMet && (counts ? median(first.turnCounts) / listCount : median(first.turnTimes) / listUs) <= 10;
+        besideMet = besideMet && besideUs / listUs <= 10;
         state.counters[QStringLiteral("turn of the first read after a start (%1)").arg(orders).toStdString()] =
             counts ? median(first.turnCounts) : median(first.turnTimes);
+        state.counters[QStringLiteral("list page beside the first read after a start (%1)").arg(orders).toStdString()] =
+            besideUs;
     }
     std::cout << "goal: the turn of the first read after a start at most 10x the list page: "
               << (turnMet ? "met" : "not met") << "\n";
+    std::cout << "goal: the slowest list page beside it at most 10x the list page alone, by the clock: "
+              << (besideMet ? "met" : "not met") << "\n";
 }
 BENCHMARK(accountReadsBench)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -57,6 +57,13 @@ QString followIdOf(qint64 seq) {
     return QString::number(FollowNumbers + seq);
 }
 
+void numberByRow(Order &order) {
+    if (!order.ttyId.isEmpty())
+        return;
+    order.ttyId = QStringLiteral("TT%1").arg(order.seq);
+    order.detailId = QString::number(70000 + order.seq);
+}
+
 qint64 followSeqOf(const QString &followId) {
     bool ok = false;
     const qint64 seq = followId.toLongLong(&ok) - FollowNumbers;

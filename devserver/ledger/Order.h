@@ -22,6 +22,10 @@ QString followIdOf(qint64 seq);
 // The row a follow-buy's number names; 0 for text that is no such number.
 qint64 followSeqOf(const QString &followId);
 
+struct Order;
+// An order placed by the server is numbered by its row, "TT" and its seq; the seeded history keeps numbers of its own.
+void numberByRow(Order &order);
+
 // One fund of a programme's payment (its money) or sale (its hundredths of a share).
 struct OrderFund {
     QString fundCode;

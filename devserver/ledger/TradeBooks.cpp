@@ -1,5 +1,6 @@
 #include "devserver/ledger/TradeBooks.h"
 
+#include "devserver/ledger/OrderHistory.h"
 #include "devserver/ledger/Pricing.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/money/DevMoney.h"
@@ -21,14 +22,6 @@ using JsonField::integer;
 namespace {
 
 constexpr qint64 Hour = 3600;
-
-// An order placed here is numbered by its row; the seeded history keeps numbers of its own.
-void numberByRow(Order &order) {
-    if (!order.ttyId.isEmpty())
-        return;
-    order.ttyId = QStringLiteral("TT%1").arg(order.seq);
-    order.detailId = QString::number(70000 + order.seq);
-}
 
 QVariant orNull(const QString &text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
@@ -144,13 +137,28 @@ void TradeBooks::keepAhead(const QString &userId, const QString &auth) {
     // figures of the day before.
     if (world().pricedThrough() != TradingCalendar::lastPricedDay(now))
         return;
+    {
+        std::unique_lock lock(m_keptMutex);
+        // The account's screens ask several reads at once: one plays the books and the others wait for them.
+        if (m_playing.contains(userId)) {
+            m_played.wait(lock, [&] { return !m_playing.contains(userId); });
+            return;
+        }
+        if (m_kept.contains(userId))
+            return;
+        m_playing.insert(userId);
+    }
     auto kept = std::make_unique<Kept>(fresh(userId));
     kept->changes = changes;
     kept->replay.at(*prices(), now);
-    std::lock_guard lock(m_keptMutex);
-    // A route may have kept them meanwhile: those are as new as these or newer.
-    if (!m_kept.contains(userId))
-        m_kept.insert(userId, kept.release());
+    {
+        std::lock_guard lock(m_keptMutex);
+        // A route may have kept them meanwhile: those are as new as these or newer.
+        if (!m_kept.contains(userId))
+            m_kept.insert(userId, kept.release());
+        m_playing.remove(userId);
+    }
+    m_played.notify_all();
 }
 
 std::shared_ptr<FundPrices> TradeBooks::prices() {
@@ -190,16 +198,16 @@ bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {
 }
 
 TradeBooks::Kept TradeBooks::fresh(const QString &userId) const {
+    OrderHistory history(world(), userId);
+    // Read a piece at a time, whatever else is waiting for the world.
+    while (history.readPiece()) {
+    }
     Kept kept;
-    for (const Order &order : orders(userId)) {
+    for (const Order &order : history.orders()) {
         kept.replay.add(order);
         kept.lastCancel = qMax(kept.lastCancel, order.cancelled);
     }
     return kept;
-}
-
-QList<Order> TradeBooks::orders(const QString &userId) const {
-    return ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId});
 }
 
 QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection selection, qsizetype first,
@@ -266,35 +274,7 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
 }
 
 QList<Order> TradeBooks::ordersOf(const QString &sql, const QVariantList &values) const {
-    QList<Order> list;
-    for (const QJsonObject &row : world().rows(sql, values)) {
-        Order order;
-        order.seq = integer(row, "seq");
-        order.ttyId = field(row, "tty_id");
-        order.detailId = field(row, "detail_id");
-        numberByRow(order);
-        order.fundCode = field(row, "fund_code");
-        order.kind = OrderKind(integer(row, "kind"));
-        order.cents = integer(row, "cents");
-        order.paySource = PaySource(integer(row, "pay_source"));
-        order.created = integer(row, "created");
-        order.cancelled = integer(row, "cancelled");
-        order.failed = integer(row, "failed") != 0;
-        order.failMessage = field(row, "fail_message");
-        order.programmeId = field(row, "programme_id");
-        order.programmeName = field(row, "programme_name");
-        order.orderId = field(row, "order_id");
-        order.followId = field(row, "follow_id");
-        if (!order.programmeId.isEmpty()) {
-            for (const QJsonObject &fund : world().rows(
-                     QStringLiteral(
-                         "SELECT fund_code, cents FROM ledger_order_funds WHERE order_seq = ? ORDER BY position"),
-                     {order.seq}))
-                order.funds.append({field(fund, "fund_code"), integer(fund, "cents")});
-        }
-        list.append(order);
-    }
-    return list;
+    return OrderHistory::ordersOf(world(), sql, values);
 }
 
 Order TradeBooks::store(const QString &userId, Order order) {

@@ -9,9 +9,11 @@
 
 #include <QCache>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,7 +93,8 @@ public:
     Book book(DevAccounts::Account &account);
     // Plays the books of `userId`, whose requests carry `auth`, into those kept, when its ledger is open and they are
     // not kept: done by a request of the account before its route's turn, so that its route finds them and plays only
-    // what happened since, and a long history holds that request alone. Safe from any thread while routes run.
+    // what happened since, and a long history holds that request alone; requests of the account that come while they
+    // are played wait for them, so they are played once. Safe from any thread while routes run.
     void keepAhead(const QString &userId, const QString &auth);
     // The account's fund and programme orders that `selection` keeps, newest first: `count` of them from the
     // `first`, read alone, so a page costs what its rows do.
@@ -139,7 +142,6 @@ private:
     Order store(const QString &userId, Order order);
     // A new order, made now; storing it numbers it by its row.
     Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
-    QList<Order> orders(const QString &userId) const;
     // The orders of the ledger's rows the statement reads, with every value bound, a programme's with its funds.
     QList<Order> ordersOf(const QString &sql, const QVariantList &values) const;
 
@@ -164,6 +166,9 @@ private:
     // The accounts read last, so that reading one again costs what its reply does and not what its history does.
     std::mutex m_keptMutex;
     QCache<QString, Kept> m_kept{16};
+    // The accounts whose books a request is playing ahead, and the signal that one was played.
+    QSet<QString> m_playing;
+    std::condition_variable m_played;
     // The funds' prices the books read, shared while the world's series stand.
     std::shared_ptr<FundPrices> m_prices;
     quint64 m_pricesGeneration = 0;

@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/ledger/OrderHistory.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 Q_DECLARE_METATYPE(DevTrade::OrderSelection)
 
@@ -262,6 +266,83 @@ private Q_SLOTS:
         const qint64 heavy = turnRows(2000);
         QVERIFY(light > 0);
         QCOMPARE(heavy, light);
+    }
+
+    // An account's whole history is read a piece at a time, each piece a statement of its own, so every other
+    // client's statements run between them: the pieces of 2,000 orders of every kind read at most a piece's rows each,
+    // the funds of a programme's payment aside, and hand every order of the ledger once, by number.
+    void aHistoryIsReadAPieceAtATime() {
+        const std::unique_ptr<TurnCounting> server = worldOf(2000);
+        DevWorld &world = server->world();
+        const auto accounts = std::make_shared<DevAccounts>(world);
+        DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
+        const QString userId =
+            accounts->byPhone(QLatin1String(Investor))->user.value(QStringLiteral("userId")).toString();
+        books.placeFund(userId, QStringLiteral("960004"), OrderKind::Sale, 10000, PaySource::None);
+        books.placeTransfer(userId, OrderKind::Withdraw, 5000);
+        const QList<DevTrade::OrderFund> funds{{QStringLiteral("960002"), 60000}, {QStringLiteral("960004"), 40000}};
+        books.placeProgramme(userId, OrderKind::Buy, QStringLiteral("3107"), QStringLiteral("programme"),
+                             QStringLiteral("9001"), funds, PaySource::Cash);
+
+        DevTrade::OrderHistory history(world, userId);
+        int pieces = 0;
+        for (bool more = true; more; ++pieces) {
+            const qint64 before = world.rowsRead();
+            more = history.readPiece();
+            QVERIFY2(world.rowsRead() - before <= DevTrade::OrderHistory::Piece + funds.size(),
+                     qPrintable(QStringLiteral("piece %1 read %2 rows").arg(pieces).arg(world.rowsRead() - before)));
+        }
+        QVERIFY(pieces >= 2000 / DevTrade::OrderHistory::Piece);
+        QList<qint64> read;
+        for (const Order &order : history.orders())
+            read.append(order.seq);
+        QList<qint64> ledger;
+        for (const QJsonObject &row :
+             world.rows(QStringLiteral("SELECT seq FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId}))
+            ledger.append(row.value(QLatin1String("seq")).toInteger());
+        QCOMPARE(read.size(), 2003);
+        QCOMPARE(read, ledger);
+        QCOMPARE(history.orders().last().funds.size(), funds.size());
+    }
+
+    // The reads an account's screens send at once after a start wait for one playing of its books: together they read
+    // no more rows of the world than the same reads one after another, which play the books once, where each playing
+    // of them reads its whole history of 2,000 orders again.
+    void readsAtOnceAfterAStartPlayTheBooksOnce() {
+        QTemporaryDir folder;
+        {
+            const std::unique_ptr<TurnCounting> before = worldOf(2000, folder.path());
+            WorldSession::signIn(*before, QLatin1String(Investor)).result(QStringLiteral("userAssets/getUserAssets"));
+        }
+        const QStringList reads{
+            QStringLiteral("userAssets/getUserAssets"), QStringLiteral("userAssets/getUserAssetsCountDetail"),
+            QStringLiteral("userAssets/getUserAssetsProfit"), QStringLiteral("userAssets/getBuyOrderFund")};
+        const auto rowsRead = [&](bool atOnce) {
+            TurnCounting server(QStringLiteral(":/fixtures"), folder.path(), Now);
+            const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
+            const qint64 before = server.world().rowsRead();
+            if (atOnce) {
+                std::latch asking(reads.size());
+                std::vector<std::thread> screens;
+                for (const QString &path : reads) {
+                    screens.emplace_back([&, path] {
+                        asking.arrive_and_wait();
+                        investor.result(path);
+                    });
+                }
+                for (std::thread &screen : screens)
+                    screen.join();
+            } else {
+                for (const QString &path : reads)
+                    investor.result(path);
+            }
+            return server.world().rowsRead() - before;
+        };
+        const qint64 oneAfterAnother = rowsRead(false);
+        const qint64 atOnce = rowsRead(true);
+        QVERIFY(oneAfterAnother > 2000);
+        QVERIFY2(atOnce < oneAfterAnother + 1000,
+                 qPrintable(QStringLiteral("%1 rows at once, %2 one after another").arg(atOnce).arg(oneAfterAnother)));
     }
 
     // After a buy, and after an hour, each of the account's reads takes as many rows of the world beside 2,000

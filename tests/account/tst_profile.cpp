@@ -243,7 +243,7 @@ private Q_SLOTS:
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
         // Focus moves, and editing ends, only in the active window.
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         QLineEdit *field = editor->nickNameTF();
         // The row shows the field the screen made before its rows were laid out.
         QVERIFY(field->isVisible());

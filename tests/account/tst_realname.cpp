@@ -172,7 +172,7 @@ void TestRealName::bankByKeyboard() {
     QFETCH(QList<int>, keys);
     QFETCH(QString, chosen);
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     AuthMeViewController *form = presentForm();
     WAIT_VERIFY(form->pickview());
     WAIT_COMPARE(QApplication::focusWidget(), form->nameInput());

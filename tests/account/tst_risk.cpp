@@ -182,7 +182,7 @@ void TestRisk::defaultAnswers() {
 // The result is what the user came for: the focus lands on it, not on the offer to take the test again above it.
 void TestRisk::theResultIsWhereTheFocusLands() {
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     presentEntry()->footerView()->cancelBtn()->click();
     WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
     auto *result = qobject_cast<RiskTestResultViewController *>(m_fixture->presented());

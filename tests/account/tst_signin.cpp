@@ -132,7 +132,7 @@ void TestSignIn::closingReportsCancelled() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     LoginViewController *login = presentLogin();
     if (key)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -146,7 +146,7 @@ void TestSignIn::closingReportsCancelled() {
 // The sheet slides in from below and lands on its phone field, under its close button: the number is the first step.
 void TestSignIn::theSheetLandsOnThePhoneField() {
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     auto *login = qobject_cast<LoginViewController *>(m_fixture->create("LoginViewController"));
     m_fixture->nav->presentViewController(new NavigationController(login), true);
     WAIT_COMPARE(QApplication::focusWidget(), login->PhoneInput());

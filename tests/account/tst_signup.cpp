@@ -247,7 +247,7 @@ void TestSignUp::countdownEndsWithItsScreen() {
 void TestSignUp::getCodeByKeyboardHandsTheFocusToTheCode() {
     ManualClock clock;
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     RegistCommitViewController *form = open("regist", false);
     QTest::mouseClick(form->nickNameTF(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), "13912340006");

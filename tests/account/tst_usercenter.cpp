@@ -176,7 +176,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         auto *centre = m_fixture->push(new UserCenterViewController);
         QTest::mouseClick(static_cast<UserCenterUnloginHeaderView *>(centre->headView())->LoginButton(),
                           Qt::LeftButton);

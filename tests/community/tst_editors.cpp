@@ -71,7 +71,7 @@ private Q_SLOTS:
         m_fixture->reset();
         // Inputs take the focus, and with it the keyboard, only in the active window.
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         m_fixture->signIn();
         Utils::saveTitle(QString());
         Utils::saveContent(QString());
@@ -215,7 +215,7 @@ private Q_SLOTS:
         bar.setupQuillbarForView(container, Quillbar::ToolBar, [&reported](QObject *, int index) { reported = index; });
         screen.show();
         screen.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QVERIFY(windowActive(&screen));
         field->setFocus();
         QCOMPARE(container->y(), movedTo);
         // A tap on a button ends editing, puts the container back and reports the button.

@@ -20,6 +20,7 @@
 #include "platform/ViewController.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/PageTap.h"
@@ -262,7 +263,7 @@ private Q_SLOTS:
             &links, &ranges);
         label->setText(text, links, ranges);
         window.makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(windowActive(&window));
 
         const QString whole = QStringLiteral("持有 $澄岚成长&价值混合$ 一年了，问 @青屿慢投");
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);

@@ -12,6 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 #include "tests/support/DroppingProxy.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/WorldSession.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
         m_proxy->restoreAll();
         m_fixture->reset();
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         m_fixture->server->clearScripts();
         m_fixture->signIn();
         Utils::saveTitle(QString());

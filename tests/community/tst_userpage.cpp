@@ -21,6 +21,7 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
@@ -314,7 +315,7 @@ private Q_SLOTS:
     void theFocusStaysOnThePressedFollowButton() {
         QFETCH(bool, tapped);
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         AttentionUserViewController *page = open("30009");
         WAIT_COMPARE(page->account().is_follow, QString("0"));
         QVERIFY(settle());

@@ -129,7 +129,7 @@ private Q_SLOTS:
         signInSeeded(*m_server, QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
-        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+        QVERIFY(windowExposed(m_delegate->window()));
     }
 
     void cleanup() {

@@ -6,6 +6,7 @@
 #include "platform/ImageView.h"
 #include "platform/PageControl.h"
 #include "platform/PagingScrollView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScreenTesting.h"
@@ -153,7 +154,7 @@ void TestBanners::keysTurnAndOpenTheShownBanner() {
     GlimmerdeckFrame frame(QRect(0, 0, W, H), &recorder, looping({"a", "b", "c"}), true, 15);
     frame.show();
     frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QVERIFY(windowActive(&frame));
     Button *shown = frame.shownPageButton();
     const auto name = [shown] { return QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name); };
     QCOMPARE(name(), QString("a"));

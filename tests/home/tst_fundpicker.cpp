@@ -62,7 +62,7 @@ void TestFundPicker::opensOnTheHistoryWithoutTags() {
     m_fixture->nav->popToRootViewController(false);
     // In the active window, where the focus lands on the search field, the user's next step, not on the history.
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     m_picker = new FundSearchViewController;
     m_fixture->nav->pushViewController(m_picker, false);
     QVERIFY(m_picker->historyPanel()->isShown());

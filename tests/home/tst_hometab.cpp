@@ -456,7 +456,7 @@ void TestHomeTab::headerByKeyboardAndScreenReader() {
     QCOMPARE(banner->role(), QAccessible::Button);
     QCOMPARE(banner->text(QAccessible::Name), QString("澄岚新兴动力限时费率"));
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     carousel->shownPageButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(carousel->shownPageButton(), Qt::Key_Shift);
     QVERIFY(settle());
@@ -475,7 +475,7 @@ void TestHomeTab::headerByKeyboardAndScreenReader() {
 void TestHomeTab::theCarouselTurnsUnlessTheKeyboardIsOnIt() {
     ManualClock clock;
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     waitLoaded();
     auto *carousel = m_page->findChild<GlimmerdeckFrame *>();
     PageControl *dots = carousel->pageControl();

@@ -234,7 +234,7 @@ class tst_Accessibility : public QObject {
         auto *nav = new NavigationController(root);
         m_window->setRootViewController(nav);
         m_window->makeKeyAndVisible();
-        return QTest::qWaitForWindowActive(m_window.get()) ? nav : nullptr;
+        return windowActive(m_window.get()) ? nav : nullptr;
     }
 
 private Q_SLOTS:
@@ -503,11 +503,11 @@ private Q_SLOTS:
         QWidget other;
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(windowActive(&other));
         root->first->clearFocus();
         other.hide();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(windowActive(m_window.get()));
         WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
     }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QWidget window;
         window.resize(100, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(windowExposed(&window));
         QCoreApplication::processEvents();
         qint64 writtenAtPaint = -1;
         PaintWatch watch([&] { writtenAtPaint = QFileInfo(path).size(); });

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void runsAtOnceForAWindowOnScreen() {
         QWidget shown;
         shown.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(windowExposed(&shown));
         int runs = 0;
         FirstFrame::after(&shown, &shown, [&] { ++runs; });
         QCOMPARE(runs, 1);
@@ -65,7 +65,20 @@ private Q_SLOTS:
         WAIT_COMPARE(runs, 1);
     }
 
+    void droppedWhenItsContextGoesFirst() {
+        QWidget window;
+        window.show();
+        int runs = 0;
+        auto *context = new QObject;
+        FirstFrame::after(&window, context, [&] { ++runs; });
+        delete context;
+        QVERIFY(windowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+    }
+
     // A program that quits right after its first frame, as the start-up measurement does, ends without the work.
+    // Last: an event loop started after the quit returns at once, so no later wait could wait.
     void droppedWhenTheApplicationQuitsBeforeItRuns() {
         QWidget window;
         window.resize(100, 100);
@@ -87,18 +100,6 @@ private Q_SLOTS:
         window.windowHandle()->installEventFilter(&quitter);
         WAIT_VERIFY(quitter.posted);
         QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(runs, 0);
-    }
-
-    void droppedWhenItsContextGoesFirst() {
-        QWidget window;
-        window.show();
-        int runs = 0;
-        auto *context = new QObject;
-        FirstFrame::after(&window, context, [&] { ++runs; });
-        delete context;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
     }

@@ -4,6 +4,7 @@
 #include "platform/FocusRing.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
@@ -31,7 +32,7 @@ private Q_SLOTS:
         row->setGeometry(0, 300, Window::Width, 50);
         window.makeKeyAndVisible();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(windowActive(&window));
         auto *ring = window.findChild<FocusRing *>();
         QVERIFY(ring && !ring->isVisible());
 
@@ -76,7 +77,7 @@ private Q_SLOTS:
         auto *opener = new Button(QStringLiteral("购买"), screen);
         opener->setGeometry(20, 300, 120, 44);
         window.makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(windowActive(&window));
         opener->setFocus();
         Prompt *prompt = nullptr;
         connect(opener, &Button::clicked, this, [&] {

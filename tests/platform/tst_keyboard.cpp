@@ -1,6 +1,7 @@
 #include "platform/Keyboard.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QLineEdit>
@@ -23,7 +24,7 @@ private Q_SLOTS:
         m_button->move(0, 300);
         m_window->show();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(windowActive(m_window.get()));
         // The window gives the focus to its first input when it opens; start from the button.
         m_button->setFocus();
         m_notes.clear();

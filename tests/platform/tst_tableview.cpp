@@ -7,6 +7,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QAccessible>
@@ -92,7 +93,7 @@ struct KeyList {
     // Keys go to the active window alone; they start on the first row.
     bool activate() {
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!windowActive(&window))
             return false;
         table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
         return focusedRow() == IndexPath{0, 0};
@@ -245,7 +246,7 @@ private Q_SLOTS:
         table->setGeometry(0, 0, 375, 300);
         table->hide();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(windowExposed(&window));
 
         const quint64 before = ScrollView::layoutPasses();
         table->reloadData();
@@ -622,7 +623,7 @@ private Q_SLOTS:
         table->reloadData();
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(windowActive(&window));
         table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
         rows.words = after;
         table->reloadData();

@@ -3,6 +3,8 @@
 #include "tests/support/WaitUntil.h"
 
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 // Qt Test's checks once the condition holds or the bound is spent.
 #define WAIT_VERIFY(condition)                                                                                         \
@@ -25,4 +27,16 @@ inline bool waitOrFail(const std::function<bool()> &condition, const char *file 
         return true;
     QTest::qFail("the awaited condition never held", file, line);
     return false;
+}
+
+// A window active or shown within the suite's bound, where Qt Test's own waits give up after 5 s.
+inline bool windowActive(QWidget *widget) {
+    return waitUntil([widget] { return widget->isActiveWindow(); });
+}
+
+inline bool windowExposed(QWidget *widget) {
+    return waitUntil([widget] {
+        const QWindow *window = widget->window()->windowHandle();
+        return window && window->isExposed();
+    });
 }

@@ -94,7 +94,7 @@ private:
     // tap on the confirm button does; the panel comes up with the focus in its box.
     void confirmByKeys(BuyFundInputViewController *screen, const QString &amount) {
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
         agree(screen);
         screen->buyTF()->setFocus();
         screen->buyTF()->clear();
@@ -465,7 +465,7 @@ void TestBuyFund::keyboardBackPutsThePaySheetAway() {
     auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
     const QString bank = source->bankNameAndTrailNumLB()->text();
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     screen->tableView()->selectRow({0, 0});
     QVERIFY(screen->paySelectView()->isVisible());
     // The focus is in the sheet, on its first control.

@@ -40,7 +40,7 @@ private Q_SLOTS:
         m_fixture->reset();
         // Where a tap gives the focus, and the focus rules run.
         m_fixture->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QVERIFY(windowActive(m_fixture->window.get()));
     }
     void cleanup() { m_fixture->close(); }
 
@@ -156,4 +156,5 @@ void TestPasswordBox::aTapOnTheBoxBringsTheKeypad() {
 }
 
 ORBELUNE_TEST_MAIN(TestPasswordBox)
+#include "tests/support/EventLoopWait.h"
 #include "tst_passwordbox.moc"

@@ -6,6 +6,7 @@
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "trading/bind/SetDealPwdViewController.h"
@@ -103,7 +104,7 @@ void TestSetDealPwd::codeIsRequestedAtOnceAndCountsDown() {
 void TestSetDealPwd::codeAskedAgainByKeyboardTakesTheFocus() {
     ManualClock clock;
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     int reports = 0;
     SetDealPwdViewController *screen = present(&reports);
     WAIT_VERIFY(Toast::history().contains("已成功发送验证码"));

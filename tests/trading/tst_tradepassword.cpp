@@ -35,7 +35,7 @@ struct Host {
     // Keys go to the active window alone.
     bool activate() {
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
+        return windowActive(&window);
     }
     Window window;
     FullScreenViewController *screen;

@@ -10,6 +10,7 @@
 #include "platform/ScreenRegistry.h"
 #include "platform/TabChain.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/TestSetup.h"
 
@@ -81,7 +82,7 @@ private Q_SLOTS:
     void init() {
         m_app->launch(QString());
         m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(windowActive(m_app->window()));
     }
     void cleanup() { m_app->close(); }
 

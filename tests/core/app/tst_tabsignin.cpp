@@ -1,6 +1,7 @@
 #include "AppShellFixture.h"
 
 #include "platform/Button.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ private Q_SLOTS:
     void init() {
         m_app->launch(QString());
         m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(windowActive(m_app->window()));
     }
     void cleanup() { m_app->close(); }
 

@@ -947,7 +947,7 @@ private Q_SLOTS:
         signInSeeded(*m_server, QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(windowExposed(window()));
         QVERIFY(settle());
     }
 

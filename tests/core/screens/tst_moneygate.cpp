@@ -8,6 +8,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WaitUntil.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, idCard);
         QFETCH(QString, question);
         QFETCH(QString, wayOn);
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(windowActive(m_window.get()));
         setUser(true, idCard, "0");
         MoneyGate::pass(m_screen, [this] { ++m_passed; });
         QVERIFY(alert());

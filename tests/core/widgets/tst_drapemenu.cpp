@@ -91,7 +91,7 @@ private Q_SLOTS:
     // tap does, and Esc closes the menu as a tap outside does.
     void keysChooseAnItemOrClose() {
         m_window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m_window));
+        QVERIFY(windowActive(&m_window));
         auto *menu = new Drapemenu(QPointF(350, 84), {"举报", "删除"}, {});
         QList<int> values;
         menu->setSelectRowAtIndex([&](int v) { values << v; });

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QAccessible>
@@ -383,7 +384,7 @@ private Q_SLOTS:
         for (Ribbonel *strip : {plain, badges, box})
             layout->addWidget(strip);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(windowExposed(&page));
         save(&page, QStringLiteral("ribbonel.png"));
     }
 };

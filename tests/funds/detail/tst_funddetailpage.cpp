@@ -561,7 +561,7 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
 
     // By keyboard: the focus goes to its button as it shows, and Esc closes it, not the page under it.
     m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(windowActive(m_fixture->window.get()));
     page->tableView()->selectRow({0, 4});
     QVERIFY(views.first()->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -56,6 +56,11 @@ QString digestOf(const DevHttp::Request &request) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
+// Whether the route refused the request: its envelope says anything but the API's success.
+bool refused(const DevHttp::Reply &reply) {
+    return QJsonDocument::fromJson(reply.body).object().value(QLatin1String("code")).toString() != QLatin1String("100");
+}
+
 } // namespace
 
 const QString DevServer::RequestKeyField = QStringLiteral("requestKey");
@@ -207,8 +212,9 @@ DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const
     const bool done = m_world->transaction([&] {
         const qint64 before = m_world->changes();
         reply = held(handler, request);
-        // A change is kept by its key with what it wrote; one refused is answered afresh.
-        if (m_world->changes() != before)
+        // A change is kept by its key with what it wrote; one refused is answered afresh, though it may have
+        // written the wrong try it was refused for.
+        if (m_world->changes() != before && !refused(reply))
             DevRequestKeys::keep(*m_world, key, account, digest, {reply.status, reply.contentType, reply.body});
     });
     return done ? reply : changeFailed();

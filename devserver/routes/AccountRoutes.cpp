@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <functional>
 #include <optional>
 
 using JsonField::field;
@@ -37,14 +38,14 @@ Reply notMobile() {
     return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
 }
 
-// The refusal of the request's SMS code for `phone`, tried on the way to `secret` of `holder` and counted with its
-// wrong tries (the wait's words say `what` was wrong); nothing when it is the code sent, which is then used up.
-std::optional<Reply> codeRefusal(DevAccounts &accounts, DevAccounts::Secret secret, const QString &holder,
-                                 const QString &phone, const Request &request, const QString &what) {
-    const QString code = param(request, "code");
-    return SignedIn::proofRefusal(
-        accounts.tryProof(secret, holder, request.peer, [&] { return accounts.takeCode(phone, code); }),
-        QStringLiteral("102"), QStringLiteral("验证码错误"), what);
+// The refusal of the request's SMS code for `phone`, as `tried` fared (the wait's words say `what` was wrong); nothing
+// when it is the code sent, which is then used up.
+std::optional<Reply> codeRefusal(const DevAccounts::Tried &tried, const QString &what) {
+    return SignedIn::proofRefusal(tried, QStringLiteral("102"), QStringLiteral("验证码错误"), what);
+}
+
+std::function<bool()> codeTaken(DevAccounts &accounts, const QString &phone, const Request &request) {
+    return [&accounts, phone, code = param(request, "code")] { return accounts.takeCode(phone, code); };
 }
 
 // Why the request's number cannot be registered with its password and SMS code; nothing when it can (the code is
@@ -58,7 +59,8 @@ std::optional<Reply> registrationRefusal(DevAccounts &accounts, const Request &r
         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
     if (!PasswordRule::isSignInPassword(param(request, "pwd")))
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-    return codeRefusal(accounts, DevAccounts::Secret::Number, phone, phone, request, QStringLiteral("验证码"));
+    return codeRefusal(accounts.tryNumberProof(phone, request.peer, codeTaken(accounts, phone, request)),
+                       QStringLiteral("验证码"));
 }
 
 // The user as the sign-in calls send it, with the credential of their signed-in requests.
@@ -148,9 +150,9 @@ Reply forgetPassword(DevAccounts &accounts, const Request &request) {
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
     // The code opens the way to the sign-in password, so its wrong tries count with the password's: the reset is no
     // second door to guess at while the password's waits hold the first.
-    if (const std::optional<Reply> refusal =
-            codeRefusal(accounts, DevAccounts::Secret::SignIn, field(account->user, "userId"), phone, request,
-                        QStringLiteral("验证")))
+    if (const std::optional<Reply> refusal = codeRefusal(
+            accounts.tryProof(*account, DevAccounts::Secret::SignIn, request.peer, codeTaken(accounts, phone, request)),
+            QStringLiteral("验证")))
         return *refusal;
     // Whoever held the account's credential is signed out with the old password.
     DevAccounts::setPassword(*account, param(request, "new_pwd"));

@@ -145,8 +145,8 @@ DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const 
     // The code sets the account's first trade password, so its wrong tries count with that password's.
     const QString code = request.params.value(QStringLiteral("verifyCode"));
     if (const std::optional<DevHttp::Reply> refusal =
-            SignedIn::proofRefusal(books.accounts()->tryProof(DevAccounts::Secret::Trade, userIdOf(account),
-                                                              request.peer, [&] { return code == BindCode; }),
+            SignedIn::proofRefusal(books.accounts()->tryProof(account, DevAccounts::Secret::Trade, request.peer,
+                                                              [&] { return code == BindCode; }),
                                    QStringLiteral("201"), QStringLiteral("验证码错误"), QStringLiteral("验证码")))
         return *refusal;
     DevAccounts::setTradePassword(account, tradePassword);
@@ -175,7 +175,7 @@ DevHttp::Reply resetTradePassword(TradeBooks &books, DevAccounts::Account &accou
     };
     if (const std::optional<DevHttp::Reply> refusal = SignedIn::proofRefusal(
             books.accounts()->tryProof(
-                DevAccounts::Secret::Trade, userIdOf(account), request.peer,
+                account, DevAccounts::Secret::Trade, request.peer,
                 [&] { return matches("id_number", "id_card") && matches("card_no", "bank_card"); }),
             QStringLiteral("201"), QStringLiteral("证件号或银行卡号与绑定信息不符"), QStringLiteral("验证")))
         return *refusal;

@@ -21,7 +21,18 @@ QByteArray record(const DevAccounts::Account &account) {
 
 QByteArray snapshot(const DevAccounts::Account &account) {
     return record(account) + '\n' + account.password.stored().toLatin1() + '\n' +
-           account.tradePassword.stored().toLatin1() + '\n' + account.credential.stored().toLatin1();
+           account.tradePassword.stored().toLatin1() + '\n' + account.credential.stored().toLatin1() + '\n' +
+           account.signInGuesses.stored().toUtf8() + '\n' + account.tradeGuesses.stored().toUtf8();
+}
+
+DevAccounts::Account accountOf(const QJsonObject &row) {
+    const auto column = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
+    return {QJsonDocument::fromJson(column("record").toUtf8()).object(),
+            DevSecret::fromStored(column("password")),
+            DevSecret::fromStored(column("trade_password")),
+            DevCredential::fromStored(column("credential")),
+            PasswordGuesses::fromStored(column("sign_in_guesses")),
+            PasswordGuesses::fromStored(column("trade_guesses"))};
 }
 
 } // namespace
@@ -39,41 +50,51 @@ DevAccounts::~DevAccounts() {
 
 DevAccounts::DevAccounts(DevWorld &world)
     : m_world(world) {
-    if (!loadAccounts())
+    const QString last = m_world.text(QStringLiteral("SELECT max(CAST(user_id AS INTEGER)) FROM accounts"));
+    if (last.isEmpty())
         seedAccounts();
+    else
+        m_nextId = qMax(m_nextId, last.toInt() + 1);
     keepChanges();
 }
 
-bool DevAccounts::loadAccounts() {
-    const QList<QJsonObject> rows =
-        m_world.rows(QStringLiteral("SELECT * FROM accounts ORDER BY CAST(user_id AS INTEGER)"));
-    for (const QJsonObject &row : rows) {
-        const QJsonObject user =
-            QJsonDocument::fromJson(row.value(QLatin1String("record")).toString().toUtf8()).object();
-        m_accounts.push_back(Account{user, DevSecret::fromStored(row.value(QLatin1String("password")).toString()),
-                                     DevSecret::fromStored(row.value(QLatin1String("trade_password")).toString()),
-                                     DevCredential::fromStored(row.value(QLatin1String("credential")).toString())});
-        m_kept.append(snapshot(m_accounts.back()));
-        m_nextId = qMax(m_nextId, user.value(QStringLiteral("userId")).toString().toInt() + 1);
-    }
-    return !rows.isEmpty();
+DevAccounts::Account *DevAccounts::taken(const QString &sql, const QString &value) {
+    keepHeld();
+    const QJsonObject row = m_world.row(sql, {value});
+    if (row.isEmpty())
+        return nullptr;
+    const QString userId = row.value(QLatin1String("user_id")).toString();
+    const auto found = m_held.find(userId);
+    if (found != m_held.end())
+        return &found->second.account;
+    Held &held = m_held[userId];
+    held.account = accountOf(row);
+    held.kept = snapshot(held.account);
+    return &held.account;
+}
+
+void DevAccounts::keepHeld() {
+    for (auto &[userId, held] : m_held)
+        keep(held);
+}
+
+void DevAccounts::keep(Held &held) {
+    const Account &account = held.account;
+    const QByteArray now = snapshot(account);
+    if (held.kept == now)
+        return;
+    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password, "
+                                "credential, phone, open_id, sign_in_guesses, trade_guesses) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {field(account.user, "userId"), QString::fromUtf8(record(account)), account.password.stored(),
+                  account.tradePassword.stored(), account.credential.stored(), field(account.user, "phone"),
+                  field(account.user, "openId"), account.signInGuesses.stored(), account.tradeGuesses.stored()});
+    held.kept = now;
 }
 
 void DevAccounts::keepChanges() {
-    for (qsizetype i = 0; i < qsizetype(m_accounts.size()); ++i) {
-        const Account &account = m_accounts.at(size_t(i));
-        const QByteArray now = snapshot(account);
-        if (i < m_kept.size() && m_kept.at(i) == now)
-            continue;
-        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password, "
-                                    "credential) VALUES (?, ?, ?, ?, ?)"),
-                     {account.user.value(QStringLiteral("userId")).toString(), QString::fromUtf8(record(account)),
-                      account.password.stored(), account.tradePassword.stored(), account.credential.stored()});
-        if (i < m_kept.size())
-            m_kept[i] = now;
-        else
-            m_kept.append(now);
-    }
+    keepHeld();
+    m_held.clear();
 }
 
 void DevAccounts::seedAccounts() {
@@ -102,34 +123,24 @@ void DevAccounts::publish(const Account &account) {
 }
 
 DevAccounts::Account *DevAccounts::byUserId(const QString &userId) {
-    keepChanges();
-    for (Account &account : m_accounts) {
-        if (account.user.value(QStringLiteral("userId")).toString() == userId)
-            return &account;
-    }
-    return nullptr;
+    if (userId.isEmpty())
+        return nullptr;
+    const auto found = m_held.find(userId);
+    if (found != m_held.end())
+        return &found->second.account;
+    return taken(QStringLiteral("SELECT * FROM accounts WHERE user_id = ?"), userId);
 }
 
 DevAccounts::Account *DevAccounts::byPhone(const QString &phone) {
-    keepChanges();
     if (phone.isEmpty())
         return nullptr;
-    for (Account &account : m_accounts) {
-        if (account.user.value(QStringLiteral("phone")).toString() == phone)
-            return &account;
-    }
-    return nullptr;
+    return taken(QStringLiteral("SELECT * FROM accounts WHERE phone = ?"), phone);
 }
 
 DevAccounts::Account *DevAccounts::byOpenId(const QString &openId) {
-    keepChanges();
     if (openId.isEmpty())
         return nullptr;
-    for (Account &account : m_accounts) {
-        if (account.user.value(QStringLiteral("openId")).toString() == openId)
-            return &account;
-    }
-    return nullptr;
+    return taken(QStringLiteral("SELECT * FROM accounts WHERE open_id = ?"), openId);
 }
 
 void DevAccounts::noteCodeSent(const QString &phone) {
@@ -154,16 +165,12 @@ bool DevAccounts::holdsCredential(const DevWorld &world, const QString &userId, 
     return !stored.isEmpty() && DevCredential::fromStored(stored).matches(auth);
 }
 
+// The world finds the account by the hash of the credential sent, which says nothing of any account's credential.
 DevAccounts::Account *DevAccounts::asker(const QString &auth) {
-    keepChanges();
     if (auth.isEmpty())
         return nullptr;
-    const QByteArray sent = DevCredential::hashOf(auth);
-    for (Account &account : m_accounts) {
-        if (account.credential.matchesHash(sent))
-            return &account;
-    }
-    return nullptr;
+    return taken(QStringLiteral("SELECT * FROM accounts WHERE credential = ?"),
+                 QString::fromLatin1(DevCredential::hashOf(auth).toHex()));
 }
 
 QString DevAccounts::signIn(Account &account) {
@@ -173,7 +180,8 @@ QString DevAccounts::signIn(Account &account) {
 }
 
 void DevAccounts::issueUnknownCredentials() {
-    for (Account &account : m_accounts) {
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT user_id FROM accounts"))) {
+        Account &account = *byUserId(row.value(QLatin1String("user_id")).toString());
         if (!account.credential.isEmpty() && account.credential.text().isEmpty())
             account.credential = DevCredential::issue();
     }
@@ -196,21 +204,20 @@ DevAccounts::Account *DevAccounts::create(const QString &phone, const QString &p
                      {QStringLiteral("haveBuy"), QStringLiteral("0")}};
     for (auto it = details.constBegin(); it != details.constEnd(); ++it)
         user.insert(it.key(), it.value());
-    m_accounts.push_back(Account{user, password, DevSecret(), DevCredential::issue()});
-    const QList<QByteArray> keptBefore = m_kept;
+    Held &held = m_held[userId];
+    held.account = Account{user, password, DevSecret(), DevCredential::issue(), {}, {}};
     // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
     // nickname is chosen.
     const bool kept = m_world.transaction([&] {
         m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"),
                      {userId, field(user, "nick")});
-        keepChanges();
+        keep(held);
     });
     if (!kept) {
-        m_accounts.pop_back();
-        m_kept = keptBefore;
+        m_held.erase(userId);
         return nullptr;
     }
-    return &m_accounts.back();
+    return &held.account;
 }
 
 void DevAccounts::setPassword(Account &account, const QString &password) {
@@ -232,16 +239,27 @@ DevAccounts::Tried DevAccounts::tryPassword(Account &account, Secret secret, con
     const DevSecret &password = secret == Secret::SignIn ? account.password : account.tradePassword;
     if (password.isEmpty())
         return {};
-    return tryProof(secret, account.user.value(QStringLiteral("userId")).toString(), source,
-                    [&] { return sent == password; });
+    return tryProof(account, secret, source, [&] { return sent == password; });
 }
 
-DevAccounts::Tried DevAccounts::tryProof(Secret secret, const QString &holder, const QString &source,
+DevAccounts::Tried DevAccounts::tryProof(Account &account, Secret secret, const QString &source,
                                          const std::function<bool()> &proof) {
+    return tried(secret == Secret::SignIn ? account.signInGuesses : account.tradeGuesses, source, proof);
+}
+
+DevAccounts::Tried DevAccounts::tryNumberProof(const QString &number, const QString &source,
+                                               const std::function<bool()> &proof) {
+    const Tried result = tried(m_numberGuesses.of(number), source, proof);
+    m_numberGuesses.settle(number);
+    return result;
+}
+
+DevAccounts::Tried DevAccounts::tried(PasswordGuesses &guesses, const QString &source,
+                                      const std::function<bool()> &proof) {
     const qint64 now = m_world.now();
-    if (const qint64 wait = m_guesses.wait(secret, holder, source, now))
+    if (const qint64 wait = guesses.wait(source, now))
         return {false, wait};
     const bool right = proof();
-    m_guesses.tried(secret, holder, source, right, now);
+    guesses.tried(source, right, now);
     return {right, 0};
 }

@@ -2,15 +2,15 @@
 
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
+#include "devserver/world/NumberGuesses.h"
 #include "devserver/world/PasswordGuesses.h"
 #include "devserver/world/SmsCodes.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
-#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 class DevWorld;
@@ -22,6 +22,9 @@ class DevWorld;
 //   "13800138001" / "abc12345": signed up only.
 // The first is also bound to a WeChat user, under an openId of the stand-in authorisation's (DevWeChat) making.
 // Every SMS code the server sends is DevelopmentSmsCode, so tests can type it.
+// The accounts live in the world, found by its indexes (user id, number, openId, the credential's hash); only those
+// handed out since the last keepChanges() are held in memory, so a request costs the same among ten accounts as
+// among ten thousand.
 class DevAccounts {
 public:
     struct Account {
@@ -29,13 +32,17 @@ public:
         DevSecret password;
         DevSecret tradePassword;
         DevCredential credential;
+        // The wrong tries at each password and at what else proves the owner on the way to it, kept with the account
+        // so that no flood of other numbers or addresses makes the world forget them, nor a restart.
+        PasswordGuesses signInGuesses;
+        PasswordGuesses tradeGuesses;
     };
 
     static const QString DevelopmentSmsCode;
 
     // Every account is also a user of `world`, seen on user pages and in searches. The accounts are kept in the
-    // world too: real name, card, risk level, passwords and credential (as hashes) outlive the server when the world
-    // does.
+    // world too: real name, card, risk level, passwords and credential (as hashes) and the wrong tries at them
+    // outlive the server when the world does.
     explicit DevAccounts(DevWorld &world);
     // The seeded accounts on their own, in a world of their own: for reading their ids and records (their credentials
     // open no server's doors).
@@ -87,27 +94,38 @@ public:
     // Whether `sent` is the account's sign-in or trade password, as `source` tries it; an account without one has none
     // to match, and a try of it counts nothing.
     Tried tryPassword(Account &account, Secret secret, const QString &sent, const QString &source);
-    // Whether `proof` holds, tried by `source` on the way to `secret` of `holder` (an account's user id, or for
-    // Secret::Number the number itself): counted with that secret's wrong tries, and not asked at all while the source
-    // must wait, so a code it would use up stays unused.
-    Tried tryProof(Secret secret, const QString &holder, const QString &source, const std::function<bool()> &proof);
+    // Whether `proof` holds, tried by `source` on the way to the account's `secret`: counted with that secret's wrong
+    // tries, and not asked at all while the source must wait, so a code it would use up stays unused.
+    Tried tryProof(Account &account, Secret secret, const QString &source, const std::function<bool()> &proof);
+    // The same on the way to `number`, which no account holds yet: counted by the number (NumberGuesses).
+    Tried tryNumberProof(const QString &number, const QString &source, const std::function<bool()> &proof);
 
-    // Writes what changed since the last write. Routes change an account through the pointer they were given: the
-    // server keeps what a call changed as the call ends.
+    // Writes what changed of the accounts handed out since the last call, and lets them go: a pointer handed out holds
+    // until then. Routes change an account through the pointer they were given: the server keeps what a call changed
+    // as the call ends.
     void keepChanges();
 
 private:
+    // An account handed out, with what was last written of it, as text: a copy of its own.
+    struct Held {
+        Account account;
+        QByteArray kept;
+    };
+
     explicit DevAccounts(std::unique_ptr<DevWorld> world);
     void seedAccounts();
-    bool loadAccounts();
+    // The account of the world's row of `sql` with `value`, held from then on; null when there is none.
+    Account *taken(const QString &sql, const QString &value);
+    // Writes what changed of the accounts held, which lookups then find by what they hold now.
+    void keepHeld();
+    void keep(Held &held);
+    Tried tried(PasswordGuesses &guesses, const QString &source, const std::function<bool()> &proof);
 
     std::unique_ptr<DevWorld> m_ownWorld;
     DevWorld &m_world;
-    // A deque, so that an account a route holds stays where it is when another signs up.
-    std::deque<Account> m_accounts;
-    // What was last written of each account, as text: a copy of its own, never sharing the accounts' storage.
-    QList<QByteArray> m_kept;
+    // By user id; a map, so that an account a route holds stays where it is when another is taken up.
+    std::map<QString, Held> m_held;
     SmsCodes m_codesSent;
-    PasswordGuesses m_guesses;
+    NumberGuesses m_numberGuesses;
     int m_nextId = 20001;
 };

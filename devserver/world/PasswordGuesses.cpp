@@ -1,55 +1,34 @@
 #include "devserver/world/PasswordGuesses.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 
-namespace {
-
-QString accountKey(PasswordGuesses::Secret secret, const QString &account) {
-    switch (secret) {
-    case PasswordGuesses::Secret::SignIn:
-        return QStringLiteral("signin\n") + account;
-    case PasswordGuesses::Secret::Trade:
-        return QStringLiteral("trade\n") + account;
-    case PasswordGuesses::Secret::Number:
-        break;
-    }
-    return QStringLiteral("number\n") + account;
-}
-
-QString sourceKey(PasswordGuesses::Secret secret, const QString &account, const QString &source) {
-    return accountKey(secret, account) + QLatin1Char('\n') + source;
-}
-
-} // namespace
-
-qint64 PasswordGuesses::wait(Secret secret, const QString &account, const QString &source, qint64 now) const {
-    const qint64 until = std::max(m_accounts.value(accountKey(secret, account)).until,
-                                  m_sources.value(sourceKey(secret, account, source)).until);
+qint64 PasswordGuesses::wait(const QString &source, qint64 now) const {
+    const qint64 until = std::max(m_all.until, m_sources.value(source).until);
     return std::max<qint64>(0, until - now);
 }
 
-void PasswordGuesses::tried(Secret secret, const QString &account, const QString &source, bool right, qint64 now) {
-    const QString all = accountKey(secret, account);
-    const QString one = sourceKey(secret, account, source);
+void PasswordGuesses::tried(const QString &source, bool right, qint64 now) {
     if (right) {
-        m_accounts.remove(all);
-        m_sources.remove(one);
+        m_all = Run();
+        m_sources.remove(source);
         return;
     }
-    if (!m_sources.contains(one) && m_sources.size() >= MostCounted)
-        forgetOldest(m_sources);
-    Run &fromSource = m_sources[one];
+    m_all.last = now;
+    if (!m_sources.contains(source) && m_sources.size() >= MostSources)
+        m_sources.erase(std::min_element(m_sources.cbegin(), m_sources.cend(),
+                                         [](const Run &a, const Run &b) { return a.last < b.last; }));
+    Run &fromSource = m_sources[source];
     fromSource.last = now;
     if (++fromSource.wrong >= FromSource)
         fromSource.until = now + waitAfter(fromSource.wrong, FromSource);
     if (fromSource.wrong > FromSource)
         return;
-    if (!m_accounts.contains(all) && m_accounts.size() >= MostCounted)
-        forgetOldest(m_accounts);
-    Run &fromAll = m_accounts[all];
-    fromAll.last = now;
-    if (++fromAll.wrong >= FromAll)
-        fromAll.until = now + waitAfter(fromAll.wrong, FromAll);
+    if (++m_all.wrong >= FromAll)
+        m_all.until = now + waitAfter(m_all.wrong, FromAll);
 }
 
 qint64 PasswordGuesses::waitAfter(int wrong, int free) {
@@ -57,8 +36,35 @@ qint64 PasswordGuesses::waitAfter(int wrong, int free) {
     return std::min(FirstWait << doublings, LongestWait);
 }
 
-void PasswordGuesses::forgetOldest(QHash<QString, Run> &runs) {
-    const auto oldest =
-        std::min_element(runs.cbegin(), runs.cend(), [](const Run &a, const Run &b) { return a.last < b.last; });
-    runs.erase(oldest);
+namespace {
+
+QJsonArray runOf(int wrong, qint64 until, qint64 last) {
+    return {wrong, until, last};
+}
+
+} // namespace
+
+QString PasswordGuesses::stored() const {
+    if (isEmpty())
+        return QString();
+    QJsonObject sources;
+    for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it)
+        sources.insert(it.key(), runOf(it->wrong, it->until, it->last));
+    const QJsonObject kept{{QStringLiteral("all"), runOf(m_all.wrong, m_all.until, m_all.last)},
+                           {QStringLiteral("sources"), sources}};
+    return QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact));
+}
+
+PasswordGuesses PasswordGuesses::fromStored(const QString &stored) {
+    const auto run = [](const QJsonValue &kept) {
+        const QJsonArray values = kept.toArray();
+        return Run{values.at(0).toInt(), values.at(1).toInteger(), values.at(2).toInteger()};
+    };
+    const QJsonObject kept = QJsonDocument::fromJson(stored.toUtf8()).object();
+    PasswordGuesses guesses;
+    guesses.m_all = run(kept.value(QLatin1String("all")));
+    const QJsonObject sources = kept.value(QLatin1String("sources")).toObject();
+    for (auto it = sources.constBegin(); it != sources.constEnd(); ++it)
+        guesses.m_sources.insert(it.key(), run(it.value()));
+    return guesses;
 }

@@ -3,33 +3,42 @@
 #include <QHash>
 #include <QString>
 
-// Wrong passwords in a row and the waits they earn, so that no one tries one password after another, while another's
-// guesses hold the owner back for a while at most. Each account's sign-in and trade password are counted apart, as is
-// the SMS code of a number no account holds yet (by the number), for each source (the address its requests come from)
-// on its own and for the account as a whole; whatever else proves the owner on the way to a secret (a code, a card's
-// number) counts with that secret's wrong tries:
+// The wrong tries at one secret of one holder and the waits they earn, so that no one tries one password after
+// another, while another's guesses hold the owner back for a while at most. Each account keeps its own for its
+// sign-in and its trade password, as does the SMS code of a number no account holds yet (NumberGuesses); they are
+// counted for each source (the address its requests come from) on its own and for the holder as a whole; whatever
+// else proves the owner on the way to a secret (a code, a card's number) counts with that secret's wrong tries:
 //   - after FromSource wrong ones in a row from one source, that source waits FirstWait before its next try, twice as
 //     long after each further wrong one, never longer than LongestWait;
-//   - the wrong ones each source made before its first wait count for the account too: after FromAll of them, every
+//   - the wrong ones each source made before its first wait count for the holder too: after FromAll of them, every
 //     source waits, growing in the same steps. One source alone never makes the others wait.
-// A try during a wait is refused unchecked and counts nothing; the right password ends the account's count and that
+// A try during a wait is refused unchecked and counts nothing; the right password ends the holder's count and that
 // source's. The waits run on the world's clock.
 class PasswordGuesses {
 public:
-    enum class Secret { SignIn, Trade, Number };
+    enum class Secret { SignIn, Trade };
 
     static constexpr int FromSource = 5;
     static constexpr int FromAll = 20;
     static constexpr qint64 FirstWait = 60;
     static constexpr qint64 LongestWait = 30 * 60;
-    // The most sources, and the most accounts, counted at once; past it the one whose last wrong try is oldest is
-    // forgotten.
-    static constexpr qsizetype MostCounted = 10000;
+    // The most sources counted at once; past it the one whose last wrong try is oldest is forgotten. The holder's
+    // whole count holds the bound on its own: a source forgotten is counted again from its next wrong try, which the
+    // holder's wait lets through once at most.
+    static constexpr qsizetype MostSources = FromAll;
 
-    // Seconds `source` must still wait before it may try the account's secret; 0 when it may now.
-    qint64 wait(Secret secret, const QString &account, const QString &source, qint64 now) const;
+    // Seconds `source` must still wait before it may try the secret; 0 when it may now.
+    qint64 wait(const QString &source, qint64 now) const;
     // The outcome of a try the wait let through.
-    void tried(Secret secret, const QString &account, const QString &source, bool right, qint64 now);
+    void tried(const QString &source, bool right, qint64 now);
+
+    bool isEmpty() const { return m_all.wrong == 0 && m_sources.isEmpty(); }
+    // When the last wrong try was counted.
+    qint64 last() const { return m_all.last; }
+
+    // As the world keeps it with its holder (empty when nothing is counted), and back.
+    QString stored() const;
+    static PasswordGuesses fromStored(const QString &stored);
 
 private:
     struct Run {
@@ -38,9 +47,7 @@ private:
         qint64 last = 0;
     };
     static qint64 waitAfter(int wrong, int free);
-    static void forgetOldest(QHash<QString, Run> &runs);
 
-    // By secret and account, then by source as well.
-    QHash<QString, Run> m_accounts;
+    Run m_all;
     QHash<QString, Run> m_sources;
 };

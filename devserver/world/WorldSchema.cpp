@@ -100,9 +100,14 @@ END;
 CREATE TRIGGER IF NOT EXISTS user_post_removed AFTER UPDATE OF deleted ON feeds WHEN OLD.deleted <> NEW.deleted BEGIN
     UPDATE user_post_counts SET posts = posts + CASE WHEN NEW.deleted THEN -1 ELSE 1 END WHERE user_id = NEW.user_id;
 END;
--- The development accounts (passwords and the credential of their signed-in requests as hashes) and their messages.
+-- The development accounts (passwords and the credential of their signed-in requests as hashes, the wrong tries at
+-- each password) and their messages. An account is found by its number, openId or credential through their indexes.
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
-    trade_password TEXT NOT NULL, credential TEXT NOT NULL);
+    trade_password TEXT NOT NULL, credential TEXT NOT NULL, phone TEXT NOT NULL, open_id TEXT NOT NULL,
+    sign_in_guesses TEXT NOT NULL, trade_guesses TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS accounts_by_phone ON accounts(phone);
+CREATE INDEX IF NOT EXISTS accounts_by_open_id ON accounts(open_id);
+CREATE INDEX IF NOT EXISTS accounts_by_credential ON accounts(credential);
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS messages_by_user ON messages(user_id);

@@ -6,7 +6,7 @@
 namespace WorldSchema {
 
 // Raised with every change to a table, so that a world kept by a server of another layout is not read as this one.
-constexpr int Version = 9;
+constexpr int Version = 10;
 
 // The statements that create whichever of the tables a world lacks.
 extern const char *const Tables;

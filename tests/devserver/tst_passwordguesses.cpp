@@ -2,6 +2,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/NumberGuesses.h"
 #include "devserver/world/PasswordGuesses.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using WorldReading::field;
 using WorldReading::rowCounts;
@@ -47,6 +49,15 @@ class tst_PasswordGuesses : public QObject {
                     QStringLiteral("100 "),
                     QStringLiteral("106 手机号或密码错误"),
                     QStringLiteral("106 密码错误次数过多，请%1分钟后再试")};
+        if (name == QLatin1String("card"))
+            return {QStringLiteral("account/ForgetTradePwd"),
+                    {{QStringLiteral("id_number"), QStringLiteral("330106199001011234")},
+                     {QStringLiteral("new_pwd"), QStringLiteral("246810")}},
+                    QStringLiteral("card_no"),
+                    QStringLiteral("6217000010001234567"),
+                    QStringLiteral("100 密码已重置"),
+                    QStringLiteral("201 证件号或银行卡号与绑定信息不符"),
+                    QStringLiteral("201 验证错误次数过多，请%1分钟后再试")};
         return {QStringLiteral("money/Withdraw"),
                 {{QStringLiteral("withdrawMoney"), QStringLiteral("100.00")}},
                 QStringLiteral("pwd"),
@@ -303,6 +314,56 @@ private Q_SLOTS:
                  QStringLiteral("201 验证错误次数过多，请1分钟后再试"));
         m_server.world().advance(PasswordGuesses::FirstWait);
         QCOMPARE(ask(me, QStringLiteral("account/ForgetTradePwd"), reset, Owner), QStringLiteral("100 密码已重置"));
+    }
+
+    // The wrong tries that count against an account are kept with it: however many numbers nobody holds are tried
+    // meanwhile, from whatever address, once many sources together made every source wait, a new source's guess is
+    // not checked, nor the owner's, until the wait is over.
+    void aFloodOfOtherNumbersForgetsNoAccountsGuesses_data() {
+        addSecrets();
+        QTest::newRow("the trade password's reset by the card") << "card";
+    }
+
+    void aFloodOfOtherNumbersForgetsNoAccountsGuesses() {
+        QFETCH(QString, name);
+        const Secret tried = secret(name);
+        const WorldSession me = WorldSession::signIn(m_server);
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        for (int source = 0; source < PasswordGuesses::FromAll / PasswordGuesses::FromSource; ++source) {
+            for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+                QCOMPARE(attempt(me, tried, QStringLiteral("000000"), QStringLiteral("127.0.1.%1").arg(source)),
+                         tried.wrongReply);
+        }
+        QCOMPARE(attempt(me, tried, tried.right, QStringLiteral("127.0.2.1")), waiting(tried, 1));
+        const WorldSession stranger{m_server, {}, {}};
+        for (int n = 0; n < NumberGuesses::MostCounted + 100; ++n) {
+            const Params signUp{
+                {QStringLiteral("user_mobile"), QStringLiteral("139%1").arg(n, 8, 10, QLatin1Char('0'))},
+                {QStringLiteral("pwd"), QStringLiteral("ab246810")},
+                {QStringLiteral("code"), QStringLiteral("000000")}};
+            QCOMPARE(ask(stranger, QStringLiteral("account/register"), signUp, QStringLiteral("127.0.3.1")),
+                     QStringLiteral("102 验证码错误"));
+        }
+        QCOMPARE(attempt(me, tried, QStringLiteral("000000"), QStringLiteral("127.0.2.2")), waiting(tried, 1));
+        QCOMPARE(attempt(me, tried, tried.right), waiting(tried, 1));
+        m_server.world().advance(PasswordGuesses::FirstWait);
+        QVERIFY(attempt(me, tried, tried.right).startsWith(tried.rightReply));
+    }
+
+    // A kept world keeps the wrong tries with its accounts: a restart of the server ends no wait.
+    void aWaitOutlastsARestart() {
+        QTemporaryDir folder;
+        const Secret tried = secret(QStringLiteral("sign-in"));
+        const qint64 now = shanghai("2026-12-14 10:00");
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path(), now);
+            for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+                QCOMPARE(attempt({server, {}, {}}, tried, QStringLiteral("000000")), tried.wrongReply);
+        }
+        DevServer again(QStringLiteral(":/fixtures"), folder.path(), now);
+        QCOMPARE(attempt({again, {}, {}}, tried, tried.right), waiting(tried, 1));
+        again.world().advance(PasswordGuesses::FirstWait);
+        QVERIFY(attempt({again, {}, {}}, tried, tried.right).startsWith(tried.rightReply));
     }
 
 private:

@@ -5,8 +5,8 @@
 
 // The credential a signed-in account's requests carry ("userAuthStr"): 128 random bits, of which the world keeps only
 // a hash. Its text stays in the memory of the process that issued it, which hands it out at sign-in; a world copied or
-// opened again in that process knows it too. Being random and long, it needs no salt or stretching, so one hash of a
-// sent credential is compared with every account's.
+// opened again in that process knows it too. Being random and long, it needs no salt or stretching, so the world finds
+// the account a sent credential belongs to by its hash.
 class DevCredential {
 public:
     DevCredential() = default;
@@ -20,7 +20,7 @@ public:
     // Empty for a credential that another process issued.
     QString text() const { return m_text; }
 
-    // The hash of a credential as a request sends it, computed once for every account it is compared with.
+    // The hash of a credential as a request sends it.
     static QByteArray hashOf(const QString &sent);
     // In constant time, so the time a refusal takes says nothing of how much of a guess was right.
     bool matchesHash(const QByteArray &sentHash) const;

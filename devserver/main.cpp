@@ -1,5 +1,6 @@
 // orbelune-devserver: serves the API and the mobile web pages from one development world until interrupted.
 #include "devserver/app/DevServer.h"
+#include "devserver/http/Descriptors.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,6 +16,10 @@ int main(int argc, char **argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Each client holds a descriptor while it is served: the server takes all the system lets it, beyond a desktop
+    // session's usual soft limit, which a child keeps from its parent.
+    Descriptors::takeAllowed();
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;

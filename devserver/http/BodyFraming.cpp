@@ -59,6 +59,7 @@ BodyFraming::BodyFraming(std::string_view head) {
             m_refusal = 501;
     } else if (m_lengthGiven && m_length > 0) {
         m_kind = Kind::Length;
+        m_left = m_length;
     }
     if (m_refusal != 0)
         m_kind = Kind::None;
@@ -108,60 +109,84 @@ void BodyFraming::codings(std::string_view value) {
 
 bool BodyFraming::chunkSize(std::string_view line) {
     std::size_t digits = 0;
-    m_chunkLeft = 0;
+    m_left = 0;
     for (; digits < line.size() && std::isxdigit(static_cast<unsigned char>(line[digits])); ++digits) {
         if (digits == 15)
             return false;
         const char c = char(std::tolower(static_cast<unsigned char>(line[digits])));
-        m_chunkLeft = m_chunkLeft * 16 + std::uint64_t(c <= '9' ? c - '0' : c - 'a' + 10);
+        m_left = m_left * 16 + std::uint64_t(c <= '9' ? c - '0' : c - 'a' + 10);
     }
     // What follows the size is nothing or its extensions.
     const std::string_view rest = trimmed(line.substr(digits));
     return digits > 0 && (rest.empty() || rest.front() == ';');
 }
 
-BodyFraming::Scan BodyFraming::scan(std::string_view body) {
+BodyFraming::Scan BodyFraming::decode(std::string_view wire, std::size_t &taken, std::string &content) {
+    taken = 0;
     switch (m_kind) {
     case Kind::None:
-        m_end = 0;
         return Scan::Whole;
-    case Kind::Length:
-        if (body.size() < m_length)
-            return Scan::Partial;
-        m_end = std::size_t(m_length);
-        return Scan::Whole;
+    case Kind::Length: {
+        taken = std::size_t(std::min<std::uint64_t>(m_left, wire.size()));
+        content.append(wire.substr(0, taken));
+        m_left -= taken;
+        return m_left == 0 ? Scan::Whole : Scan::Partial;
+    }
     case Kind::Chunked:
         break;
     }
     for (;;) {
+        const std::string_view rest = wire.substr(taken);
         if (m_step == Step::Data) {
-            // The chunk's bytes and the CR LF after them.
-            const std::size_t left = body.size() - m_at;
-            if (left < 2 || left - 2 < m_chunkLeft)
+            const std::size_t part = std::size_t(std::min<std::uint64_t>(m_left, rest.size()));
+            content.append(rest.substr(0, part));
+            taken += part;
+            m_left -= part;
+            if (m_left > 0)
                 return Scan::Partial;
-            m_at += std::size_t(m_chunkLeft);
-            if (body.substr(m_at, 2) != "\r\n")
+            m_step = Step::DataEnd;
+            continue;
+        }
+        if (m_step == Step::DataEnd) {
+            if (rest.size() < 2)
+                return rest.empty() || rest.front() == '\r' ? Scan::Partial : Scan::Malformed;
+            if (!rest.starts_with("\r\n"))
                 return Scan::Malformed;
-            m_at += 2;
+            taken += 2;
             m_step = Step::Size;
             continue;
         }
-        const std::size_t lineEnd = body.find('\n', m_at);
+        const std::size_t lineEnd = rest.find('\n');
         if (lineEnd == std::string_view::npos)
-            return body.size() - m_at > MaxLine ? Scan::Malformed : Scan::Partial;
-        std::string_view line = body.substr(m_at, lineEnd - m_at);
+            return rest.size() > MaxLine ? Scan::Malformed : Scan::Partial;
+        std::string_view line = rest.substr(0, lineEnd);
         if (!line.ends_with('\r') || line.size() > MaxLine)
             return Scan::Malformed;
         line.remove_suffix(1);
-        m_at = lineEnd + 1;
+        taken += lineEnd + 1;
         if (m_step == Step::Trailer) {
-            if (!line.empty())
-                continue;
-            m_end = m_at;
-            return Scan::Whole;
+            if (line.empty())
+                return Scan::Whole;
+            continue;
         }
         if (!chunkSize(line))
             return Scan::Malformed;
-        m_step = m_chunkLeft == 0 ? Step::Trailer : Step::Data;
+        m_step = m_left == 0 ? Step::Trailer : Step::Data;
     }
+}
+
+std::string BodyFraming::unchunked(std::string_view head, std::uint64_t length) {
+    std::string rewritten;
+    rewritten.reserve(head.size() + 32);
+    for (std::size_t at = 0; at < head.size();) {
+        const std::size_t end = std::min(head.find('\n', at), head.size() - 1) + 1;
+        const std::string_view line = head.substr(at, end - at);
+        at = end;
+        if (line == "\r\n")
+            break;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || !sameLetters(trimmed(line.substr(0, colon)), "transfer-encoding"))
+            rewritten.append(line);
+    }
+    return rewritten + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Where a request's body ends on the wire, as its head frames it: by a length, by chunks, or not at all. A head that
@@ -26,10 +27,15 @@ public:
     // The body is a multipart form, by its first Content-Type.
     bool multipart() const { return m_multipart; }
 
-    // Reads on through `body`, the bytes of the body come so far from its first, each call with those of the last and
-    // more: Whole once its end is among them, and then end() counts its bytes.
-    Scan scan(std::string_view body);
-    std::size_t end() const { return m_end; }
+    // Reads on through `wire`, the bytes that came after those earlier calls took: appends what the body holds, its
+    // chunks' framing taken off, to `content`, and counts in `taken` the bytes of `wire` it read. Whole once the body's
+    // end is among them; a line cut short is left for the next call. A chunk's extensions and the trailer's fields
+    // are read past, as a recipient that takes off the chunks may.
+    Scan decode(std::string_view wire, std::size_t &taken, std::string &content);
+    bool chunked() const { return m_kind == Kind::Chunked; }
+
+    // `head` with its body's chunks taken off: no Transfer-Encoding, and a Content-Length of `length`.
+    static std::string unchunked(std::string_view head, std::uint64_t length);
 
 private:
     void field(std::string_view name, std::string_view value);
@@ -38,7 +44,7 @@ private:
     bool chunkSize(std::string_view line);
 
     enum class Kind { None, Length, Chunked };
-    enum class Step { Size, Data, Trailer };
+    enum class Step { Size, Data, DataEnd, Trailer };
 
     int m_refusal = 0;
     Kind m_kind = Kind::None;
@@ -53,7 +59,5 @@ private:
     bool m_otherCoding = false;
 
     Step m_step = Step::Size;
-    std::size_t m_at = 0;
-    std::uint64_t m_chunkLeft = 0;
-    std::size_t m_end = 0;
+    std::uint64_t m_left = 0;
 };

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "devserver/http/BodyFraming.h"
+#include "devserver/http/BodyStore.h"
+#include "devserver/http/SendQueue.h"
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <sys/types.h>
 
-// One client's connection to a port: its socket, and the request being read or served. A request's head and a body
-// of up to a bound are taken as they come, never waited for, and the worker that serves the request reads only what
-// was taken, never the socket, so a client slow or silent holds no worker. A body beyond the bound is streamed: its
-// worker reads on from the socket, each read waiting at most until the body's deadline. The bytes a request takes
-// after its head are counted against what its body may weigh, and each write of the reply waits at most its time.
+// One client's connection to a port: its socket, the request being read or served and the replies still to go. A
+// request's head and its body are taken as they come, never waited for, the body's chunks taken off and a large one
+// kept in a file (BodyStore); the worker that serves the request reads only what was taken and writes its reply to
+// the queue, never to the socket, and the queue goes out as the client takes it. So a client slow to send or to read
+// holds no worker. The bytes a request takes after its head are counted against what its body may weigh.
 class Connection {
 public:
     using Clock = std::chrono::steady_clock;
 
     enum class Head { Partial, Whole, TooLarge, Closed };
-    enum class Body { Partial, Whole, Streamed, TooLarge, Malformed, Closed };
+    enum class Body { Partial, Whole, TooLarge, Malformed, Closed };
 
     // Takes the socket, non-blocking, and closes it when it goes.
     explicit Connection(int socket);
@@ -34,73 +37,75 @@ public:
     // Once it is whole, framing() says what it frames.
     Head receiveHead(size_t maxBytes, int maxFields);
     // Some of the next request has come.
-    bool headStarted() const { return !m_buffer.empty(); }
+    bool headStarted() const { return !m_in.empty(); }
     const BodyFraming &framing() const { return m_framing; }
 
-    // Takes what the client has sent of the body its head frames without waiting: Whole once it is in, Streamed
-    // once it is framed or found longer than `gathered` bytes on the wire, TooLarge longer than `cap`. The request ends
-    // on the wire where its body does; refused, or streamed, where its framing says.
-    Body receiveBody(size_t cap, size_t gathered);
-    // The body is read on from the socket by the worker, until `deadline`.
-    void stream(Clock::time_point deadline);
-    bool streamed() const { return m_streamed; }
+    // Takes what the client has sent of the body its head frames without waiting: Whole once it is in, TooLarge
+    // once it weighs more than `cap` bytes on the wire, framing included. A chunked body's head is then one that gives
+    // its length.
+    Body receiveBody(size_t cap);
+    // The body was found beyond its bounds, and none of it is kept.
+    bool tooLarge() const { return m_tooLarge; }
+    // Bytes the client has sent and taken of replies, and the time since it connected: what a slow client is told by.
+    std::size_t moved() const { return m_received + m_queue.sent(); }
+    Clock::time_point opened() const { return m_opened; }
 
-    // A worker serves the request taken: its body may not weigh more than `bodyCap` bytes on the wire (framing
-    // included) until limitBody() says otherwise; each write has `writeTime`.
-    void startRequest(size_t bodyCap, std::chrono::milliseconds writeTime);
+    // A worker serves the request taken: its body may not weigh more than `bodyCap` bytes until limitBody() says
+    // otherwise.
+    void startRequest(size_t bodyCap);
     void limitBody(size_t bodyCap);
     // The requests started on this connection.
     int requests() const { return m_requests; }
-    // The request was read to its end, and to no other, so the connection may carry the next one; a streamed body's
-    // end is the parser's word alone, so its connection carries no other.
+    // The request was read to its end, and to no other, so the connection may carry the next one.
     void setRequestRead(bool read) { m_requestRead = read; }
-    bool requestRead() const { return m_requestRead && !m_streamed && m_position == m_requestEnd; }
-    // A read asked for more than the request holds on the wire, short of the body's cap.
+    bool requestRead() const { return m_requestRead && m_position == requestSize(); }
+    // A read asked for more than the request holds, short of the body's cap.
     bool readPastItsEnd() const { return m_readPastItsEnd; }
-    // A read of a streamed body ended because its deadline passed.
-    bool timedOut() const { return m_timedOut; }
 
-    // Bytes of the request: those taken, then a streamed body's from the socket. -1 past its end, the body's cap or
-    // the deadline, 0 once the client has closed.
+    // Bytes of the request taken: -1 past its end or the body's cap.
     ssize_t read(char *data, size_t size);
-    // All of `data`, or -1 when the client takes none of it for the write's time.
-    ssize_t write(const char *data, size_t size);
-    bool readable() const;
-    bool writable() const;
+    bool readable() const { return m_position < readEnd(); }
 
-    // Sends what fits now, without waiting: a refusal the client may still read.
-    void sendNow(std::string_view data);
+    // The reply's bytes, queued; those within `file` are lent by it, not copied.
+    void lendFrom(std::shared_ptr<const FileBytes> file) { m_queue.lendFrom(std::move(file)); }
+    void write(std::string_view data) { m_queue.write(data); }
+    // Sends what the client takes now of the replies queued.
+    SendQueue::Sent send() { return m_queue.send(m_socket); }
+
     // No more replies: the client sees the end of them while the server may still read.
     void endReplies();
     // Reads past what the client sends, without waiting and a bounded amount at a time; false once it has closed.
     bool discard();
-    // Ends both directions, so a worker blocked on the connection returns at once.
-    void shutDown();
+    // As it closes, the connection is reset, and what its client has not taken of its replies dropped.
+    void abandon();
 
 private:
     // Appends what the client has sent, at most `most` bytes, without waiting: false once it has closed.
     bool receive(size_t most, bool &blocked);
+    size_t requestSize() const { return m_head.size() + (m_tooLarge ? 0 : m_body.size()); }
     size_t readEnd() const;
-    bool await(short events, Clock::time_point deadline) const;
+    // Forgets the request served, for the next.
+    void nextRequest();
 
     const int m_socket;
-    // What was taken: the current request's head, its body and whatever followed them, from m_position on.
-    std::string m_buffer;
-    size_t m_position = 0;
+    const Clock::time_point m_opened = Clock::now();
+    // What came and is not yet taken: the next head, the body's bytes on the wire and whatever follows them.
+    std::string m_in;
     size_t m_scanned = 0;
     int m_lines = 0;
-    size_t m_headLength = 0;
+    std::string m_head;
     BodyFraming m_framing;
-    // Where the request ends in the buffer, or, streamed, on the wire.
-    size_t m_requestEnd = 0;
-    bool m_streamed = false;
-    Clock::time_point m_deadline;
+    BodyStore m_body;
+    // The body's bytes on the wire, taken so far.
+    size_t m_wire = 0;
+    bool m_tooLarge = false;
+    size_t m_received = 0;
 
-    std::chrono::milliseconds m_writeTime{0};
+    size_t m_position = 0;
     // The bytes the request may take, head included.
     size_t m_allowed = 0;
     int m_requests = 0;
     bool m_requestRead = false;
     bool m_readPastItsEnd = false;
-    bool m_timedOut = false;
+    SendQueue m_queue;
 };

@@ -1,5 +1,7 @@
 #include "devserver/http/ConnectionGate.h"
 
+#include "devserver/http/Descriptors.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -21,9 +23,9 @@ constexpr std::string_view BadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Len
 constexpr std::string_view NotImplemented =
     "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-// A body up to this is taken whole before a worker serves it, as every form the app sends is; a larger one, a
-// picture's, is streamed by a worker of its own.
-constexpr size_t GatheredBytes = 64 * 1024;
+// A connection younger than this has had no time to show how slow it is; it is closed to make room only when every
+// other is as young.
+constexpr std::chrono::seconds Proven{1};
 
 // Out of descriptors, the listening socket stays readable: it is left alone this long, its clients waiting in the
 // backlog until connections close.
@@ -87,13 +89,8 @@ void ConnectionGate::stop() {
     m_wake = -1;
 }
 
-void ConnectionGate::wait(std::shared_ptr<Connection> connection) {
-    hand({std::move(connection), State::Idle, {}});
-}
-
-void ConnectionGate::linger(std::shared_ptr<Connection> connection) {
-    connection->endReplies();
-    hand({std::move(connection), State::Lingering, {}});
+void ConnectionGate::reply(std::shared_ptr<Connection> connection, bool kept) {
+    hand({std::move(connection), State::Sending, {}, kept});
 }
 
 void ConnectionGate::hand(Held held) {
@@ -123,7 +120,7 @@ void ConnectionGate::run() {
         watched.push_back({now < m_acceptAgain ? -1 : m_listener, POLLIN, 0});
         Clock::time_point next = m_acceptAgain > now ? m_acceptAgain : Clock::time_point::max();
         for (const Held &held : m_held) {
-            watched.push_back({held.connection->socket(), POLLIN, 0});
+            watched.push_back({held.connection->socket(), short(held.state == State::Sending ? POLLOUT : POLLIN), 0});
             next = std::min(next, held.deadline);
         }
         const long long wait =
@@ -167,9 +164,9 @@ bool ConnectionGate::admit(Clock::time_point now) {
         m_held.push_back({std::move(connection), State::Idle, now + m_limits.idle});
     m_accepted.clear();
     for (Held &held : arrivals) {
-        held.deadline = now + (held.state == State::Lingering ? m_limits.linger : m_limits.idle);
-        // What a connection kept alive read ahead may hold its next request whole.
-        if (held.state == State::Lingering || receive(held, now))
+        held.deadline = now + m_limits.body;
+        // Most replies go out whole at once, and what a connection kept alive read ahead may hold its next request.
+        if (receive(held, now))
             m_held.push_back(std::move(held));
     }
     return true;
@@ -177,11 +174,18 @@ bool ConnectionGate::admit(Clock::time_point now) {
 
 void ConnectionGate::accept(Clock::time_point now) {
     for (;;) {
+        if (Descriptors::full() && !evict(now)) {
+            m_acceptAgain = now + AcceptPause;
+            return;
+        }
         const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+            const bool outOfFiles = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+            if (outOfFiles && evict(now))
+                continue;
+            if (outOfFiles)
                 m_acceptAgain = now + AcceptPause;
             return;
         }
@@ -192,17 +196,61 @@ void ConnectionGate::accept(Clock::time_point now) {
     }
 }
 
+bool ConnectionGate::evict(Clock::time_point now) {
+    const auto pace = [now](const Held &held) {
+        const auto age = std::chrono::duration<double>(now - held.connection->opened()).count();
+        return double(held.connection->moved()) / std::max(age, 1e-3);
+    };
+    const auto young = [now](const Held &held) { return now - held.connection->opened() < Proven; };
+    const auto slowest = std::min_element(m_held.begin(), m_held.end(), [&](const Held &a, const Held &b) {
+        if (young(a) != young(b))
+            return !young(a);
+        return pace(a) < pace(b);
+    });
+    if (slowest == m_held.end())
+        return false;
+    slowest->connection->abandon();
+    m_held.erase(slowest);
+    return true;
+}
+
+bool ConnectionGate::send(Held &held, Clock::time_point now) {
+    Connection &connection = *held.connection;
+    const std::size_t before = connection.moved();
+    switch (connection.send()) {
+    case SendQueue::Sent::Failed:
+        return false;
+    case SendQueue::Sent::Blocked:
+        // Each write has its time: a client that takes some of the reply has the time again for the rest.
+        if (connection.moved() != before)
+            held.deadline = now + m_limits.body;
+        return true;
+    case SendQueue::Sent::All:
+        break;
+    }
+    if (!held.kept) {
+        connection.endReplies();
+        held.state = State::Lingering;
+        held.deadline = now + m_limits.linger;
+        return true;
+    }
+    held.state = State::Idle;
+    held.deadline = now + m_limits.idle;
+    return receive(held, now);
+}
+
 bool ConnectionGate::receive(Held &held, Clock::time_point now) {
     Connection &connection = *held.connection;
     if (held.state == State::Lingering)
         return connection.discard();
+    if (held.state == State::Sending)
+        return send(held, now);
     if (held.state != State::Body) {
         switch (connection.receiveHead(size_t(m_limits.headBytes), m_limits.headFields)) {
         case Connection::Head::Whole:
             break;
         case Connection::Head::TooLarge:
-            refuse(held, HeadTooLarge, now);
-            return true;
+            return refuse(held, HeadTooLarge, now);
         case Connection::Head::Closed:
             return false;
         case Connection::Head::Partial:
@@ -212,10 +260,8 @@ bool ConnectionGate::receive(Held &held, Clock::time_point now) {
             }
             return true;
         }
-        if (const int status = connection.framing().refusal()) {
-            refuse(held, status == 501 ? NotImplemented : BadRequest, now);
-            return true;
-        }
+        if (const int status = connection.framing().refusal())
+            return refuse(held, status == 501 ? NotImplemented : BadRequest, now);
         held.state = State::Body;
         held.deadline = now + m_limits.body;
     }
@@ -227,17 +273,13 @@ bool ConnectionGate::gather(Held &held, Clock::time_point now) {
     Connection &connection = *held.connection;
     const BodyFraming &framing = connection.framing();
     const size_t cap = framing.read() ? size_t(framing.multipart() ? m_bodies.multipart : m_bodies.form) : 0;
-    switch (connection.receiveBody(cap, GatheredBytes)) {
-    case Connection::Body::Streamed:
-        connection.stream(held.deadline);
-        [[fallthrough]];
+    switch (connection.receiveBody(cap)) {
     case Connection::Body::Whole:
     case Connection::Body::TooLarge:
         m_ready(std::move(held.connection));
         return false;
     case Connection::Body::Malformed:
-        refuse(held, BadRequest, now);
-        return true;
+        return refuse(held, BadRequest, now);
     case Connection::Body::Closed:
         return false;
     case Connection::Body::Partial:
@@ -251,13 +293,13 @@ bool ConnectionGate::expire(Held &held, Clock::time_point now) {
         return true;
     if (held.state != State::Head && held.state != State::Body)
         return false;
-    refuse(held, TooSlow, now);
-    return true;
+    return refuse(held, TooSlow, now);
 }
 
-void ConnectionGate::refuse(Held &held, std::string_view reply, Clock::time_point now) {
-    held.connection->sendNow(reply);
-    held.connection->endReplies();
-    held.state = State::Lingering;
+bool ConnectionGate::refuse(Held &held, std::string_view reply, Clock::time_point now) {
+    held.connection->write(reply);
+    held.state = State::Sending;
+    held.kept = false;
     held.deadline = now + m_limits.linger;
+    return send(held, now);
 }

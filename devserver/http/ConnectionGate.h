@@ -12,13 +12,14 @@
 #include <thread>
 #include <vector>
 
-// A port's listening socket and the connections that wait on it for a request's head and a body of up to 64 KiB, all
-// watched by one thread: a client slow to send either holds no worker, however many such clients there are. A
+// A port's listening socket and its connections while they wait for a request's head and body or send a reply, all
+// watched by one thread: a client slow to send or to read holds no worker, however many such clients there are. A
 // connection whose request is in whole goes to `ready`, as does one whose body is beyond its bounds of size, for its
-// refusal, and one whose larger body is to be streamed; a head beyond its bounds, a request framed two ways or one
-// slower than its deadlines is refused here. A refused connection lingers before it
-// closes: what its client still sends is read past, never parsed, so that a client that sends all of its request
-// before it listens still hears the refusal.
+// refusal; a head beyond its bounds, a request framed two ways or one slower than its deadlines is refused here. A
+// reply goes out as its client takes it, and the connection's next request is read only once it has gone. A refused
+// connection lingers before it closes: what its client still sends is read past, never parsed, so that a client that
+// sends all of its request before it listens still hears the refusal. Where the connections would take the
+// descriptors the rest of the process needs, the slowest of them are closed to make room for the next.
 class ConnectionGate {
 public:
     using Ready = std::function<void(std::shared_ptr<Connection>)>;
@@ -33,21 +34,23 @@ public:
     void setBodyLimits(const DevHttp::BodyLimits &limits);
     // Listens on 127.0.0.1 at `port` (0 for a free one) and takes connections: the port, or 0 when it cannot be bound.
     quint16 listen(quint16 port);
+    int listener() const { return m_listener; }
     // Closes the listening socket and every connection held; a connection handed over later is closed at once.
     void stop();
 
-    // The connection waits for its next request.
-    void wait(std::shared_ptr<Connection> connection);
-    // The connection's request was refused or left unread: it carries no more replies, and lingers.
-    void linger(std::shared_ptr<Connection> connection);
+    // The reply queued on the connection goes out; then the connection waits for its next request, or, when it is
+    // not to be `kept` (its request refused or left unread), carries no more replies and lingers.
+    void reply(std::shared_ptr<Connection> connection, bool kept);
 
 private:
     using Clock = Connection::Clock;
-    enum class State { Idle, Head, Body, Lingering };
+    enum class State { Idle, Head, Body, Sending, Lingering };
     struct Held {
         std::shared_ptr<Connection> connection;
         State state;
         Clock::time_point deadline;
+        // Once its reply has gone, the connection waits for its next request, else it lingers.
+        bool kept = false;
     };
 
     void run();
@@ -57,9 +60,13 @@ private:
     // Takes what came on a held connection: false once it has left the gate.
     bool receive(Held &held, Clock::time_point now);
     bool gather(Held &held, Clock::time_point now);
+    bool send(Held &held, Clock::time_point now);
+    // Closes the held connection that has moved the fewest bytes for its time: false when none is held.
+    bool evict(Clock::time_point now);
     // False once the connection has left the gate.
     bool expire(Held &held, Clock::time_point now);
-    void refuse(Held &held, std::string_view reply, Clock::time_point now);
+    // False once the connection has left the gate.
+    bool refuse(Held &held, std::string_view reply, Clock::time_point now);
     void hand(Held held);
     void wake();
 

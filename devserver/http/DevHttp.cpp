@@ -1,30 +1,27 @@
 #include "devserver/http/DevHttp.h"
 
+#include "devserver/http/BodyFields.h"
 #include "devserver/http/Connection.h"
-#include "devserver/http/ConnectionGate.h"
-#include "devserver/http/WorkerPool.h"
+#include "devserver/http/FileBytes.h"
+#include "devserver/http/Port.h"
 
 #include <httplib.h>
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
-
-#include <arpa/inet.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -34,147 +31,19 @@ QString normalizedPath(QString path) {
     return path;
 }
 
+// A target in absolute form names the path after its scheme and host.
+QString originForm(const QString &target) {
+    static const QRegularExpression absolute(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://[^/]*"));
+    return QString(target).remove(absolute);
+}
+
 bool isSafeRelativePath(const QString &path) {
     const auto segments = path.split(QLatin1Char('/'));
     return !path.isEmpty() && !segments.contains(QStringLiteral("..")) && !path.contains(QLatin1Char('\\'));
 }
 
-QByteArray readFile(const QString &fileName, bool *found) {
-    QFile file(fileName);
-    *found = file.open(QIODevice::ReadOnly);
-    return *found ? file.readAll() : QByteArray();
-}
-
 // The server whose route is answering on this thread: its replies carry its clock, which a test may have moved.
 thread_local const DevHttp *answering = nullptr;
-
-// The connection whose request is served on this thread: its route says what the body may weigh and whether it was
-// read to its end.
-thread_local Connection *serving = nullptr;
-
-// A request with neither a length nor chunks has no body.
-bool carriesBody(const httplib::Request &req) {
-    return req.has_header("Transfer-Encoding") || req.get_header_value<uint64_t>("Content-Length") > 0;
-}
-
-// httplib's view of a connection while a worker serves its request.
-class ConnectionStream : public httplib::Stream {
-public:
-    explicit ConnectionStream(Connection &connection)
-        : m_connection(connection) {}
-
-    bool is_readable() const override { return m_connection.readable(); }
-    bool is_writable() const override { return m_connection.writable(); }
-    ssize_t read(char *ptr, size_t size) override { return m_connection.read(ptr, size); }
-    ssize_t write(const char *ptr, size_t size) override { return m_connection.write(ptr, size); }
-    void get_remote_ip_and_port(std::string &ip, int &port) const override { address(::getpeername, ip, port); }
-    void get_local_ip_and_port(std::string &ip, int &port) const override { address(::getsockname, ip, port); }
-    socket_t socket() const override { return m_connection.socket(); }
-
-private:
-    void address(int (*name)(int, sockaddr *, socklen_t *), std::string &ip, int &port) const {
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        char text[INET_ADDRSTRLEN] = {};
-        if (name(m_connection.socket(), reinterpret_cast<sockaddr *>(&address), &size) != 0 ||
-            !::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text))
-            return;
-        ip = text;
-        port = ntohs(address.sin_port);
-    }
-
-    Connection &m_connection;
-};
-
-// The requests that are in whole are served by a pool that grows with them, so that 128 clients at once are all
-// answered; past its cap a request waits for a thread. A request whose body is streamed waits for a thread of a
-// smaller pool of its own, so that slow uploads keep no request that is in from being served. A thread ends after a
-// while without work.
-constexpr int MaxConnectionThreads = 256;
-constexpr int MaxStreamingThreads = 64;
-constexpr std::chrono::seconds IdleThreadEnd{10};
-
-// One of the two ports: its gate holds the connections waiting for a request's head and body, and a worker serves each
-// request that is in, or whose body it streams, parsed and routed by httplib. A request read to its end, as its head
-// framed it, leaves its connection to wait for the next; any other, refused or not, leaves it to linger and close, so
-// what follows is never read as a request.
-class Port : public httplib::Server {
-public:
-    Port()
-        : m_gate([this](std::shared_ptr<Connection> connection) {
-            (connection->streamed() ? m_streaming : m_pool).run([this, connection] { serve(connection); });
-        }) {}
-    ~Port() override { stop(); }
-
-    void setLimits(const DevHttp::ConnectionLimits &limits) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_limits = limits;
-        }
-        m_gate.setLimits(limits);
-    }
-
-    void setBodyLimits(const DevHttp::BodyLimits &limits) { m_gate.setBodyLimits(limits); }
-
-    // The port listened on, or 0.
-    quint16 listen(quint16 port) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = false;
-        }
-        return m_gate.listen(port);
-    }
-
-    // Closes every connection, those being served too, and waits for the workers.
-    void stop() {
-        m_gate.stop();
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            for (Connection *connection : m_serving)
-                connection->shutDown();
-        }
-        m_pool.stop();
-        m_streaming.stop();
-    }
-
-private:
-    void serve(const std::shared_ptr<Connection> &connection) {
-        std::chrono::milliseconds writeTime;
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_stopping)
-                return;
-            m_serving.insert(connection.get());
-            writeTime = m_limits.body;
-        }
-        // A body is read only as far as its route lets it.
-        connection->startRequest(0, writeTime);
-        const bool last = connection->requests() >= int(keep_alive_max_count_) || connection->streamed();
-        bool closed = false;
-        ConnectionStream stream(*connection);
-        serving = connection.get();
-        const bool replied = process_request(
-            stream, last, closed, [&](httplib::Request &req) { connection->setRequestRead(!carriesBody(req)); });
-        serving = nullptr;
-        {
-            std::lock_guard lock(m_mutex);
-            m_serving.erase(connection.get());
-        }
-        if (!connection->requestRead())
-            m_gate.linger(connection);
-        else if (replied && !closed && !last)
-            m_gate.wait(connection);
-    }
-
-    DevHttp::ConnectionLimits m_limits;
-    WorkerPool m_pool{MaxConnectionThreads, IdleThreadEnd};
-    WorkerPool m_streaming{MaxStreamingThreads, IdleThreadEnd};
-    ConnectionGate m_gate;
-    std::mutex m_mutex;
-    std::set<Connection *> m_serving;
-    bool m_stopping = false;
-};
 
 // What a refused body is answered with: it is larger than the server reads.
 DevHttp::Reply tooLarge() {
@@ -229,7 +98,7 @@ struct DevHttp::Private {
     Request record(const httplib::Request &req) {
         Request request;
         request.method = QString::fromStdString(req.method);
-        request.path = normalizedPath(QString::fromStdString(req.path));
+        request.path = normalizedPath(originForm(QString::fromStdString(req.path)));
         request.peer = QString::fromStdString(req.remote_addr);
         if (req.method != "POST") {
             for (const auto &[key, value] : req.params)
@@ -244,88 +113,29 @@ struct DevHttp::Private {
             requests.append(request);
     }
 
-    // Reads a form's fields, or a multipart body's text fields and files, into `request` as they come. A body beyond
-    // its limits is not read on, and nothing of it is kept: false.
-    bool readBody(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
-        return req.is_multipart_form_data() ? readParts(reader, request) : readForm(req, reader, request);
-    }
-
-    bool readForm(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
-        std::string body;
-        // A compressed body's content is held to the bound of its bytes on the wire.
-        const bool read = reader([&](const char *data, size_t length) {
-            if (body.size() + length > size_t(limits.form))
-                return false;
-            body.append(data, length);
-            return true;
-        });
-        if (!read)
-            return false;
-        if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == 0) {
-            httplib::Params fields;
-            httplib::detail::parse_query_text(body, fields);
-            for (const auto &[key, value] : fields)
-                request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
-        }
-        return true;
-    }
-
-    bool readParts(const httplib::ContentReader &reader, Request &request) const {
-        struct Part {
-            std::string name;
-            std::string fileName;
-            std::string content;
-            bool tooLarge = false;
-        };
-        std::vector<Part> parts;
-        size_t total = 0;
-        bool fits = true;
-        const bool read = reader(
-            [&](const httplib::MultipartFormData &header) {
-                // What is held of a part's head counts with its content, whatever the body's encoding.
-                total += header.name.size() + header.filename.size();
-                if (parts.size() == size_t(limits.parts) || total > size_t(limits.multipart))
-                    return false;
-                parts.push_back({header.name, header.filename, {}, false});
-                return true;
-            },
-            [&](const char *data, size_t length) {
-                total += length;
-                if (parts.empty() || total > size_t(limits.multipart))
-                    return false;
-                Part &part = parts.back();
-                const bool text = part.fileName.empty();
-                if (!part.tooLarge && part.content.size() + length > size_t(text ? limits.form : limits.file)) {
-                    // A file beyond the limit is only marked so; a text field beyond it refuses the body.
-                    part.tooLarge = true;
-                    fits = fits && !text;
-                    std::string().swap(part.content);
-                }
-                if (!part.tooLarge)
-                    part.content.append(data, length);
-                return true;
-            });
-        if (!read || !fits)
-            return false;
-        for (const Part &part : parts) {
-            if (part.fileName.empty())
-                request.params.insert(QString::fromStdString(part.name), QString::fromStdString(part.content));
-            else
-                request.files.append({QString::fromStdString(part.name), QString::fromStdString(part.fileName),
-                                      QByteArray::fromStdString(part.content), part.tooLarge});
-        }
-        return true;
-    }
-
     void send(const Reply &reply, httplib::Response &res) {
         if (reply.delayMs > 0) {
             std::unique_lock lock(mutex);
             stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped.load(); });
         }
+        const std::shared_ptr<const FileBytes> file = reply.file.isEmpty() ? nullptr : FileBytes::open(reply.file);
+        if (!reply.file.isEmpty() && (!file || !Port::serving())) {
+            res.status = 404;
+            return;
+        }
         res.status = reply.status;
         for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
             res.set_header(it.key().toStdString(), it.value().toStdString());
-        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+        if (!file) {
+            res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+            return;
+        }
+        // The file's bytes are lent to the connection's queue, never copied, and go out as its client takes them.
+        Port::serving()->lendFrom(file);
+        res.set_content_provider(file->size(), reply.contentType.toStdString(),
+                                 [file](size_t offset, size_t length, httplib::DataSink &sink) {
+                                     return sink.write(file->data() + offset, length);
+                                 });
     }
 
     void serveApi(const Request &request, httplib::Response &res) {
@@ -339,16 +149,22 @@ struct DevHttp::Private {
     void servePost(const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader,
                    void (Private::*serve)(const Request &, httplib::Response &)) {
         Request request = record(req);
+        Connection *serving = Port::serving();
         const size_t cap = size_t(req.is_multipart_form_data() ? limits.multipart : limits.form);
         serving->limitBody(cap);
-        if (carriesBody(req) &&
-            (req.get_header_value<uint64_t>("Content-Length") > cap || !readBody(req, reader, request))) {
-            send(serving->timedOut()         ? Reply::httpError(408)
-                 : serving->readPastItsEnd() ? Reply::httpError(400)
-                                             : tooLarge(),
-                 res);
-            res.set_header("Connection", "close");
-            return;
+        if (BodyFields::carried(req)) {
+            const BodyFields::Outcome read =
+                serving->tooLarge() || req.get_header_value<uint64_t>("Content-Length") > cap
+                    ? BodyFields::Outcome::TooLarge
+                    : BodyFields::read(req, reader, limits, request);
+            if (read != BodyFields::Outcome::Read) {
+                send(read == BodyFields::Outcome::UnknownCoding                            ? Reply::httpError(415)
+                     : read == BodyFields::Outcome::Malformed || serving->readPastItsEnd() ? Reply::httpError(400)
+                                                                                           : tooLarge(),
+                     res);
+                res.set_header("Connection", "close");
+                return;
+            }
         }
         serving->setRequestRead(true);
         (this->*serve)(request, res);
@@ -401,12 +217,10 @@ struct DevHttp::Private {
              QStringList{base, base + QStringLiteral(".html"), base + QStringLiteral("/index.html")}) {
             if (QFileInfo(candidate).isDir())
                 continue;
-            bool found = false;
-            const QByteArray body = readFile(candidate, &found);
-            if (found) {
+            if (QFileInfo::exists(candidate)) {
                 const QByteArray type =
                     QMimeDatabase().mimeTypeForFile(candidate, QMimeDatabase::MatchExtension).name().toUtf8();
-                send(Reply{200, body, type + "; charset=utf-8", 0, {}}, res);
+                send(Reply{200, {}, type + "; charset=utf-8", 0, {}, candidate}, res);
                 return;
             }
         }

@@ -39,14 +39,14 @@ public:
     };
 
     // How long a client may take over a request and how much its head may hold. A connection waits for its request's
-    // head and a body of up to 64 KiB without a thread, so clients slow to send them cost the others nothing; a larger
-    // body is read by a thread of a pool of its own. A request beyond a bound is refused (408, 431), as is one whose
-    // head frames its body two ways (400), and its connection closed.
+    // head and body, and its reply goes out, without a thread, so clients slow to send or to read cost the others
+    // nothing. A request beyond a bound is refused (408, 431), as is one whose head frames its body two ways (400),
+    // and its connection closed.
     struct ConnectionLimits {
         // A connection, new or kept alive, waits this long for a request to begin.
         std::chrono::milliseconds idle{5000};
-        // A request's head is in within this of its first byte; its body within this of its head, and each write of
-        // the reply takes at most this.
+        // A request's head is in within this of its first byte; its body within this of its head, and a client
+        // reading its reply takes some of it within this.
         std::chrono::milliseconds head{10000};
         std::chrono::milliseconds body{10000};
         // After a refusal the server says no more, and reads past (never parsing) what its client still sends until
@@ -74,6 +74,9 @@ public:
         QByteArray contentType = "application/json; charset=utf-8";
         int delayMs = 0;
         QMap<QByteArray, QByteArray> headers;
+        // A file whose bytes are the body, in place of `body`: sent from disk in pieces as the client takes them, one
+        // copy shared by every client reading it.
+        QString file = {};
 
         static Reply json(const QByteArray &body) { return Reply{200, body, "application/json; charset=utf-8", 0, {}}; }
         static Reply httpError(int status) { return Reply{status, QByteArray(), "text/plain", 0, {}}; }

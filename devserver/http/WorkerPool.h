@@ -10,8 +10,8 @@
 #include <vector>
 
 // The threads that serve a port's requests: one more whenever a job finds every thread busy, up to a cap, and each one
-// ends after a while without work. A request holds its thread while it is answered (and a streamed body while it comes)
-// and its reply goes, so a fixed pool smaller than the clients answered at once leaves the others' requests waiting.
+// ends after a while without work. A request holds its thread only while it is answered, never while its body comes or
+// its reply goes, and the pool grows up to its cap with the requests answered at once.
 class WorkerPool {
 public:
     WorkerPool(int maxThreads, std::chrono::milliseconds idleEnd);

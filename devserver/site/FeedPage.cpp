@@ -219,8 +219,8 @@ Reply missingPage() {
 // The pictures posted with the world's posts, by the names the server gave them.
 Reply picture(PageTable::Site &site, const Request &request) {
     QByteArray type;
-    const QByteArray bytes = site.world.pictures().read(request.path.section(u'/', 1), &type);
-    return bytes.isEmpty() ? Reply::httpError(404) : Reply{200, bytes, type, 0, {}};
+    const QString file = site.world.pictures().file(request.path.section(u'/', 1), &type);
+    return file.isEmpty() ? Reply::httpError(404) : Reply{200, {}, type, 0, {}, file};
 }
 
 Reply postPage(PageTable::Site &site, const Request &request) {

@@ -65,14 +65,13 @@ void DevPictures::remove(const QString &name) {
         QFile::remove(path);
 }
 
-QByteArray DevPictures::read(const QString &name, QByteArray *type) const {
+QString DevPictures::file(const QString &name, QByteArray *type) const {
     const QString path = pathOf(name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    *type = QMimeDatabase().mimeTypeForData(bytes).name().toUtf8();
-    return bytes;
+    *type = QMimeDatabase().mimeTypeForData(&file).name().toUtf8();
+    return path;
 }
 
 // Only a name this class could have made: anything else, a path above all, names no picture.

@@ -26,8 +26,8 @@ public:
     // Keeps a picture that passed check(); the name made for it, or an empty text when it could not be written.
     QString store(const QByteArray &bytes);
     void remove(const QString &name);
-    // A kept picture's bytes and media type; empty bytes when no picture has that name.
-    QByteArray read(const QString &name, QByteArray *type) const;
+    // A kept picture's file and media type, for a reply to send from disk; empty when no picture has that name.
+    QString file(const QString &name, QByteArray *type) const;
 
 private:
     QString pathOf(const QString &name) const;

@@ -282,10 +282,9 @@ private Q_SLOTS:
 
     // 300 clients that each send a request's head and keep its body coming a byte at a time, more than a port has
     // workers, hold none that a normal client needs, and little memory: it is served beside them while none of them
-    // has heard a word. A form's body, as long as a form the app sends may be, is taken whole before a worker serves
-    // it, so the clients hold no worker at all, and each, its body come whole, is then signed in; a longer body is
-    // streamed by a worker of a pool of its own. (Served by a worker each from its head on, they took every worker
-    // until their body's deadline, and the normal client waited behind them.)
+    // has heard a word. A body is taken whole before a worker serves it, a longer one into a file of its own, so the
+    // clients hold no worker at all, and each form, its body come whole, is then signed in. (Served by a worker each
+    // from its head on, they took every worker until their body's deadline, and the normal client waited behind them.)
     void slowBodiesStarveNoOne_data() {
         QTest::addColumn<int>("filler");
         QTest::newRow("forms") << 9000;

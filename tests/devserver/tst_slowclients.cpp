@@ -1,0 +1,244 @@
+#include "devserver/app/DevServer.h"
+#include "tests/support/PeakResident.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/TestSetup.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/WorldSession.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Monday 14 December 2026, 10:00 in Shanghai.
+constexpr qint64 Now = 1797213600;
+
+// A desktop session's soft limit of open files, which the server's tests keep: the server holds its connections
+// within it, beside the world's files and the tests' own clients.
+constexpr rlim_t UsualFiles = 1024;
+
+QString codeOf(const std::string &reply) {
+    const size_t body = reply.find("\r\n\r\n");
+    if (body == std::string::npos)
+        return QString::fromStdString(reply.substr(0, 40));
+    return QJsonDocument::fromJson(QByteArray::fromStdString(reply.substr(body + 4)))
+        .object()
+        .value(QLatin1String("code"))
+        .toString();
+}
+
+// The threads of this process now.
+int threads() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The crowd program: slow clients in a process of their own, so that their sockets count against its limit of open
+// files and not against the server's.
+class Crowd {
+public:
+    Crowd(quint16 port, int count, const QString &mode, const QString &path = QString()) {
+        m_process.start(QStringLiteral(CROWD_PROGRAM), {QString::number(port), QString::number(count), mode, path});
+        m_ready = answer().section(u' ', 1).toInt();
+    }
+    ~Crowd() {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(WaitTimeout);
+    }
+    int ready() const { return m_ready; }
+    // How many of the crowd the server has answered or closed, and how many it has closed.
+    std::pair<int, int> heard() {
+        m_process.write("?\n");
+        const QStringList words = answer().split(u' ');
+        return {words.value(1).toInt(), words.value(3).toInt()};
+    }
+
+private:
+    QString answer() {
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(WaitTimeout)) {
+        }
+        return QString::fromLatin1(m_process.readLine()).trimmed();
+    }
+
+    QProcess m_process;
+    int m_ready = 0;
+};
+
+} // namespace
+
+// The development server beside crowds of slow clients, at a desktop's usual limit of open files: clients that drip
+// large bodies, and clients that ask and never read, hold no thread of the server and little of its memory, and where
+// they would take every descriptor the server may open, the slowest of them are closed to make room for a normal
+// client, which is served beside them.
+class tst_SlowClients : public QObject {
+    Q_OBJECT
+
+    std::string signIn() const {
+        const std::string fields = "user_mobile=13800138000&pwd=abc12345";
+        return "POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+               "Connection: close\r\nContent-Length: " +
+               std::to_string(fields.size()) + "\r\n\r\n" + fields;
+    }
+
+    // An avatar of 100 KB, beyond what a body keeps in memory.
+    std::string upload() const {
+        const std::string boundary = "slowclients";
+        std::string body;
+        for (const auto &[name, value] : {std::pair{"userId", m_me->userId}, {"userAuthStr", m_me->auth}})
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+                    value.toStdString() + "\r\n";
+        body += "--" + boundary +
+                "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"me.png\"\r\nContent-Type: "
+                "image/png\r\n\r\n\x89PNG\r\n\x1a\n" +
+                std::string(100 * 1024, 'x') + "\r\n--" + boundary + "--\r\n";
+        return "POST /account/UploadImage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
+               "boundary=" +
+               boundary + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        getrlimit(RLIMIT_NOFILE, &m_files);
+        rlimit usual = m_files;
+        usual.rlim_cur = std::min(UsualFiles, m_files.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &usual);
+        m_crowd = int(std::min<rlim_t>(1000, usual.rlim_cur - 24));
+    }
+    void cleanupTestCase() { setrlimit(RLIMIT_NOFILE, &m_files); }
+
+    void init() {
+        m_server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+        DevHttp::ConnectionLimits limits;
+        // Far beyond any wait of the test, so that no slow client is let go by a deadline before the normal one is
+        // served: a server that gave each of them a thread would not serve it at all.
+        limits.idle = limits.head = limits.body = limits.linger = std::chrono::hours(1);
+        m_server->setConnectionLimits(limits);
+        QVERIFY(m_server->start());
+        m_me = std::make_unique<WorldSession>(WorldSession::signIn(*m_server));
+    }
+    void cleanup() {
+        m_me.reset();
+        m_server.reset();
+    }
+
+    // A crowd of 1,000 slow clients on the API, each dripping a picture's upload past its first 100 KB, or asking
+    // four times at once for a page of the fund list (some 20 KB) and never reading: beside them, at the usual limit of
+    // open files, a normal client's upload or sign-in is answered before any of the crowd, as many of them as the
+    // server's share of descriptors cannot hold are closed, the slowest first, and the server's threads and memory stay
+    // as they were. (A thread a dripping body or a reply unread took every thread of its pool; a descriptor each
+    // left the normal client waiting in the backlog.)
+    void aCrowdStarvesNoOne_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("uploads");
+        QTest::newRow("dripping uploads, beside an upload") << QStringLiteral("upload") << QString() << true;
+        QTest::newRow("readers that never read, beside a sign-in")
+            << QStringLiteral("reader") << QStringLiteral("/fund/FundFilter?type=10100&page=1&pageSize=20") << false;
+    }
+    void aCrowdStarvesNoOne() {
+        QFETCH(QString, mode);
+        QFETCH(QString, path);
+        QFETCH(bool, uploads);
+        const std::string request = uploads ? upload() : signIn();
+        {
+            // What the request costs the server the first time is paid before the counts.
+            RawConnection first(m_server->apiPort());
+            QVERIFY(first.send(request));
+            QCOMPARE(codeOf(first.untilClosed()), QStringLiteral("100"));
+        }
+        const int threadsBefore = threads();
+        resetPeakResident();
+        const qint64 residentBefore = peakResident();
+
+        Crowd crowd(m_server->apiPort(), m_crowd, mode, path);
+        QCOMPARE(crowd.ready(), m_crowd);
+        RawConnection normal(m_server->apiPort());
+        QVERIFY(normal.send(request));
+        QCOMPARE(codeOf(normal.untilClosed()), QStringLiteral("100"));
+
+        const auto [heard, closed] = crowd.heard();
+        const qint64 grown = peakResident() - residentBefore;
+        qInfo("beside %d: %d of the crowd closed, %d answered; %d threads more; resident memory peaked %.1f MB above",
+              m_crowd, closed, heard - closed, threads() - threadsBefore, double(grown) / 1e6);
+        // The server keeps an eighth of its limit for the rest, and two descriptors for each connection in the others.
+        const int held = int(UsualFiles - UsualFiles / 8) / 2;
+        QVERIFY2(closed >= m_crowd - held, qPrintable(QString::number(closed)));
+        // No upload of the crowd is whole; every reader of the crowd the server holds is being answered.
+        if (uploads)
+            QCOMPARE(heard, closed);
+        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+        if (uploads)
+            QVERIFY2(threads() - threadsBefore < 8, qPrintable(QString::number(threads() - threadsBefore)));
+    }
+
+    // 256 clients that each ask the web port for a picture of 2 MB and read no more than a few kilobytes of it share
+    // one copy of it: the server's resident memory grows by a few times the picture, where a copy for each reader
+    // came to half a gigabyte.
+    void readersOfALargeFileShareOneCopy() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("web")));
+        QFile picture(root.filePath(QStringLiteral("web/big.png")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(2 * 1024 * 1024, 'p'));
+        picture.close();
+        DevHttp port(root.path());
+        QVERIFY(port.start());
+        port.recordRequests();
+        resetPeakResident();
+        const qint64 residentBefore = peakResident();
+        constexpr int Readers = 256;
+        Crowd crowd(port.webPort(), Readers, QStringLiteral("reader"), QStringLiteral("/big.png"));
+        QCOMPARE(crowd.ready(), Readers);
+        // Each has had the start of its reply, so every reply is made.
+        QVERIFY(waitUntil([&] { return crowd.heard().first == Readers; }));
+        const qint64 grown = peakResident() - residentBefore;
+        qInfo("resident memory peaked %.1f MB above where it stood", double(grown) / 1e6);
+        QVERIFY(port.requests().size() >= Readers);
+        QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+    }
+
+    // The server program takes every open file the system allows it, whatever soft limit its parent handed down.
+    void theServerTakesTheFilesItIsAllowed() {
+        QProcess server;
+        server.setChildProcessModifier([] {
+            rlimit files{};
+            getrlimit(RLIMIT_NOFILE, &files);
+            files.rlim_cur = std::min<rlim_t>(256, files.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &files);
+        });
+        server.start(QStringLiteral(DEVSERVER_PROGRAM), {QStringLiteral("--api-port"), QStringLiteral("0"),
+                                                         QStringLiteral("--web-port"), QStringLiteral("0")});
+        QVERIFY(server.waitForReadyRead(WaitTimeout));
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(server.processId()));
+        QVERIFY(limits.open(QIODevice::ReadOnly));
+        const QString files = QString::fromLatin1(limits.readAll()).section(QStringLiteral("Max open files"), 1, 1);
+        server.terminate();
+        QVERIFY(server.waitForFinished(WaitTimeout));
+        const QStringList soft_hard = files.simplified().split(u' ').mid(0, 2);
+        QCOMPARE(soft_hard.value(0), QString::number(m_files.rlim_max));
+        QCOMPARE(soft_hard.value(1), QString::number(m_files.rlim_max));
+    }
+
+private:
+    rlimit m_files{};
+    int m_crowd = 0;
+    std::unique_ptr<DevServer> m_server;
+    std::unique_ptr<WorldSession> m_me;
+};
+
+ORBELUNE_TEST_MAIN(tst_SlowClients)
+#include "tst_slowclients.moc"

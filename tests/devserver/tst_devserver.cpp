@@ -3,6 +3,8 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpSocket>
 
 #include <atomic>
@@ -112,6 +114,49 @@ private Q_SLOTS:
         QCOMPARE(replies.count("HTTP/1.1 "), refused ? 1 : 2);
         QCOMPARE(server.requestsFor(QStringLiteral("first")).size(), refused ? 0 : 1);
         QCOMPARE(server.requestsFor(QStringLiteral("second")).size(), refused ? 0 : 1);
+    }
+
+    // A sign-in's body and target as a client may send them: chunks with an extension and a trailer field, and a target
+    // in absolute form, sign in; a body in a content coding the server does not speak is refused as such (415), and a
+    // multipart body without a part as malformed (400), never as too large.
+    void aBodyIsReadAsTheProtocolWritesIt_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        const QByteArray fields = "user_mobile=13800138000&pwd=abc12345";
+        const QByteArray form = "Content-Type: application/x-www-form-urlencoded\r\n";
+        const QByteArray length = "Content-Length: " + QByteArray::number(fields.size()) + "\r\n\r\n";
+        QTest::newRow("chunks with an extension and a trailer")
+            << QByteArray("POST /account/login HTTP/1.1\r\n" + form + "Transfer-Encoding: chunked\r\n\r\n" +
+                          QByteArray::number(fields.size(), 16) + ";sum=\"a b\"\r\n" + fields +
+                          "\r\n0\r\nX-Sum: 1\r\n\r\n")
+            << QByteArray("200 100");
+        QTest::newRow("an absolute-form target")
+            << QByteArray("POST http://127.0.0.1/account/login HTTP/1.1\r\n" + form + length + fields)
+            << QByteArray("200 100");
+        QTest::newRow("a coding the server does not speak")
+            << QByteArray("POST /account/login HTTP/1.1\r\n" + form + "Content-Encoding: compress\r\n" + length +
+                          fields)
+            << QByteArray("415 ");
+        QTest::newRow("a multipart body without parts")
+            << QByteArray("POST /account/login HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                          "Content-Length: 7\r\n\r\n--b--\r\n")
+            << QByteArray("400 ");
+    }
+    void aBodyIsReadAsTheProtocolWritesIt() {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        DevServer server;
+        QVERIFY(server.start());
+        RawConnection client(server.apiPort());
+        QVERIFY(client.send(
+            request.replace("HTTP/1.1\r\n", "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n").toStdString()));
+        const QByteArray reply = QByteArray::fromStdString(client.untilClosed());
+        const QByteArray code = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4))
+                                    .object()
+                                    .value("code")
+                                    .toString()
+                                    .toUtf8();
+        QCOMPARE(reply.mid(9, 4) + code, answer);
     }
 
     // A page made while a test starts the world over, one that asks the routes among them, is made from one world

@@ -73,9 +73,17 @@ public:
         return underCallgrind() ? callgrindDump() : -1;
     }
 
-    // Under callgrind, the calling thread's instructions since the last span began or the last dump, or since the
-    // program started when neither came; -1 elsewhere.
-    static qint64 callgrindDump() {
+    // Instructions since start() of every thread of the process, the server's among them, where callgrind counts
+    // them; -1 elsewhere, where the processor's counter counts the calling thread alone.
+    qint64 stopEveryThread() {
+        if (m_counter >= 0)
+            ioctl(m_counter, PERF_EVENT_IOC_DISABLE, 0);
+        return underCallgrind() ? callgrindDump(true) : -1;
+    }
+
+    // Under callgrind, the calling thread's instructions (or every thread's) since the last span began or the last
+    // dump, or since the program started when neither came; -1 elsewhere.
+    static qint64 callgrindDump(bool everyThread = false) {
 #if ORBELUNE_HAS_CALLGRIND
         if (!underCallgrind())
             return -1;
@@ -94,11 +102,20 @@ public:
             }
             own.remove();
         }
-        // The other threads' parts of the dump are not the span's.
+        // The other threads' parts of the dump are the span's only when every thread's are asked for.
         const QFileInfo dump(prefix);
         QDir folder = dump.dir();
-        for (const QString &part : folder.entryList({dump.fileName() + u'*'}, QDir::Files))
+        for (const QString &part : folder.entryList({dump.fileName() + u'*'}, QDir::Files)) {
+            QFile other(folder.filePath(part));
+            if (everyThread && !other.open(QIODevice::ReadOnly))
+                continue;
+            while (everyThread && !other.atEnd()) {
+                const QByteArray line = other.readLine();
+                if (line.startsWith("totals:"))
+                    count += line.mid(7).trimmed().toLongLong();
+            }
             folder.remove(part);
+        }
         return count;
 #else
         return -1;

@@ -1,6 +1,8 @@
 #include "devserver/app/DevServer.h"
+#include "tests/support/Crowd.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/RawConnection.h"
+#include "tests/support/RawRequests.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WorldSession.h"
@@ -47,37 +49,6 @@ int threads() {
     return -1;
 }
 
-// The crowd program: slow clients in a process of their own, so that their sockets count against its limit of open
-// files and not against the server's.
-class Crowd {
-public:
-    Crowd(quint16 port, int count, const QString &mode, const QString &path = QString()) {
-        m_process.start(QStringLiteral(CROWD_PROGRAM), {QString::number(port), QString::number(count), mode, path});
-        m_ready = answer().section(u' ', 1).toInt();
-    }
-    ~Crowd() {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(WaitTimeout);
-    }
-    int ready() const { return m_ready; }
-    // How many of the crowd the server has answered or closed, and how many it has closed.
-    std::pair<int, int> heard() {
-        m_process.write("?\n");
-        const QStringList words = answer().split(u' ');
-        return {words.value(1).toInt(), words.value(3).toInt()};
-    }
-
-private:
-    QString answer() {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(WaitTimeout)) {
-        }
-        return QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-
-    QProcess m_process;
-    int m_ready = 0;
-};
-
 } // namespace
 
 // The development server beside crowds of slow clients, at a desktop's usual limit of open files: clients that drip
@@ -86,29 +57,6 @@ private:
 // client, which is served beside them.
 class tst_SlowClients : public QObject {
     Q_OBJECT
-
-    std::string signIn() const {
-        const std::string fields = "user_mobile=13800138000&pwd=abc12345";
-        return "POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-               "Connection: close\r\nContent-Length: " +
-               std::to_string(fields.size()) + "\r\n\r\n" + fields;
-    }
-
-    // An avatar of 100 KB, beyond what a body keeps in memory.
-    std::string upload() const {
-        const std::string boundary = "slowclients";
-        std::string body;
-        for (const auto &[name, value] : {std::pair{"userId", m_me->userId}, {"userAuthStr", m_me->auth}})
-            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
-                    value.toStdString() + "\r\n";
-        body += "--" + boundary +
-                "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"me.png\"\r\nContent-Type: "
-                "image/png\r\n\r\n\x89PNG\r\n\x1a\n" +
-                std::string(100 * 1024, 'x') + "\r\n--" + boundary + "--\r\n";
-        return "POST /account/UploadImage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
-               "boundary=" +
-               boundary + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -153,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QFETCH(QString, path);
         QFETCH(bool, uploads);
-        const std::string request = uploads ? upload() : signIn();
+        const std::string request = uploads ? RawRequests::avatarUpload(*m_me) : RawRequests::signIn();
         {
             // What the request costs the server the first time is paid before the counts.
             RawConnection first(m_server->apiPort());
@@ -164,7 +112,7 @@ private Q_SLOTS:
         resetPeakResident();
         const qint64 residentBefore = peakResident();
 
-        Crowd crowd(m_server->apiPort(), m_crowd, mode, path);
+        Crowd crowd(CROWD_PROGRAM, m_server->apiPort(), m_crowd, mode, path);
         QCOMPARE(crowd.ready(), m_crowd);
         RawConnection normal(m_server->apiPort());
         QVERIFY(normal.send(request));
@@ -201,7 +149,7 @@ private Q_SLOTS:
         resetPeakResident();
         const qint64 residentBefore = peakResident();
         constexpr int Readers = 256;
-        Crowd crowd(port.webPort(), Readers, QStringLiteral("reader"), QStringLiteral("/big.png"));
+        Crowd crowd(CROWD_PROGRAM, port.webPort(), Readers, QStringLiteral("reader"), QStringLiteral("/big.png"));
         QCOMPARE(crowd.ready(), Readers);
         // Each has had the start of its reply, so every reply is made.
         QVERIFY(waitUntil([&] { return crowd.heard().first == Readers; }));

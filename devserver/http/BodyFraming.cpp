@@ -73,6 +73,8 @@ void BodyFraming::field(std::string_view name, std::string_view value) {
         lengths(value);
     else if (sameLetters(name, "transfer-encoding"))
         codings(value);
+    else if (sameLetters(name, "expect") && sameLetters(value, "100-continue"))
+        m_continue = true;
     else if (sameLetters(name, "content-type") && !m_typed) {
         m_typed = true;
         m_multipart = value.starts_with("multipart/form-data");

@@ -26,6 +26,8 @@ public:
     bool read() const { return m_post; }
     // The body is a multipart form, by its first Content-Type.
     bool multipart() const { return m_multipart; }
+    // The client waits to hear that it may send its body.
+    bool awaitsContinue() const { return m_continue; }
 
     // Reads on through `wire`, the bytes that came after those earlier calls took: appends what the body holds, its
     // chunks' framing taken off, to `content`, and counts in `taken` the bytes of `wire` it read. Whole once the body's
@@ -52,6 +54,7 @@ private:
     bool m_post = false;
     bool m_multipart = false;
     bool m_typed = false;
+    bool m_continue = false;
     bool m_lengthGiven = false;
     // The transfer codings named, whether the last is chunked and whether any is not.
     int m_codings = 0;

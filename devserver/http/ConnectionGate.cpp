@@ -20,6 +20,7 @@ constexpr std::string_view HeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view TooSlow = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::string_view BadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view NotImplemented =
     "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -264,6 +265,12 @@ bool ConnectionGate::receive(Held &held, Clock::time_point now) {
             return refuse(held, status == 501 ? NotImplemented : BadRequest, now);
         held.state = State::Body;
         held.deadline = now + m_limits.body;
+        // A client that waits to be told it may send its body is told at once; what it cannot take now goes before
+        // the reply.
+        if (connection.framing().awaitsContinue() && connection.framing().read()) {
+            connection.write(Continue);
+            connection.send();
+        }
     }
     return gather(held, now);
 }

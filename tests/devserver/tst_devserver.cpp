@@ -159,6 +159,25 @@ private Q_SLOTS:
         QCOMPARE(reply.mid(9, 4) + code, answer);
     }
 
+    // A client that waits to be told it may send its body, as curl does with a large one, is told so before any of
+    // the body has come, and then answered.
+    void aClientAwaitingContinueIsToldToSend() {
+        DevServer server;
+        QVERIFY(server.start());
+        RawConnection client(server.apiPort());
+        const std::string fields = "user_mobile=13800138000&pwd=abc12345";
+        QVERIFY(client.send("POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nExpect: "
+                            "100-continue\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                            std::to_string(fields.size()) + "\r\n\r\n"));
+        QVERIFY(client.heard(std::chrono::milliseconds(WaitTimeout)));
+        QVERIFY(client.send(fields));
+        const std::string replies = client.untilClosed();
+        QVERIFY2(replies.starts_with("HTTP/1.1 100 Continue\r\n\r\n"), replies.c_str());
+        QVERIFY2(replies.find("HTTP/1.1 200 ") != std::string::npos &&
+                     replies.find(R"("code":"100")") != std::string::npos,
+                 replies.c_str());
+    }
+
     // A page made while a test starts the world over, one that asks the routes among them, is made from one world
     // or the next and never from the world that went; each is answered.
     void pagesOutlastNoWorld() {

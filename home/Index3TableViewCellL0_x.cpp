@@ -137,7 +137,7 @@ void Index3TableViewCellL0_x::setFeed(const QVariantMap &feed, int row) {
     const FeedLayout layout = layoutFor(feed);
     potraitImageView->setImageWithURL(QUrl(text(feed, "headimgurl")), Image::named(QStringLiteral("缺省图片")));
     userNameLB->setText(text(feed, "nickname"));
-    timeLB->setText(Utils::formatTimeInterval(text(feed, "create_time").toLongLong(), QStringLiteral("MM-dd HH:mm")));
+    timeLB->setText(Utils::formatTimeOfYear(text(feed, "create_time").toLongLong()));
     messageNumLB->setText(countText(text(feed, "comment_cnt"), QStringLiteral("评论")));
     praiseNum->setText(countText(text(feed, "praise_cnt"), QStringLiteral("赞")));
     // A screen reader hears each action with its count, a zero as 0.

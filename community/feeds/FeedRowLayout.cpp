@@ -46,7 +46,7 @@ QString FeedRowLayout::countText(const QString &count, const QString &zeroText) 
 }
 
 QString FeedRowLayout::timeText(const QString &createTime) {
-    return Utils::formatTimeInterval(createTime.toLongLong(), QStringLiteral("MM-dd HH:mm"));
+    return Utils::formatTimeOfYear(createTime.toLongLong());
 }
 
 QString FeedRowLayout::contentKey(const DynameicModel &item, qreal width) {

@@ -29,7 +29,7 @@ struct FeedRowLayout {
 
     // "评论"/"赞" for zero, the count as received below 100, then "99+".
     static QString countText(const QString &count, const QString &zeroText);
-    // Seconds since 1970 as "MM-dd HH:mm" in the device's time zone.
+    // Seconds since 1970 in China's time, "MM-dd HH:mm" within this year and with its year before it otherwise.
     static QString timeText(const QString &createTime);
 
     QString timeLabel;

@@ -140,6 +140,9 @@ public:
     static QString toFormatNumberString(const QString &text);
     // With zeroIsNow, the time 0 reads "至今".
     static QString formatTimeInterval(double time, const QString &pattern, bool zeroIsNow = false);
+    // "MM-dd HH:mm" for a time of this year by the app's clock, "yyyy-MM-dd HH:mm" for one of another: a time shown
+    // without its year reads as this year's.
+    static QString formatTimeOfYear(double time);
     // "周日" to "周六".
     static QString formatTimeWeek(double time);
     static QString currentTime();

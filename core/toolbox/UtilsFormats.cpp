@@ -87,6 +87,12 @@ QString Utils::formatTimeInterval(double time, const QString &pattern, bool zero
     return format(dateOf(time), pattern);
 }
 
+QString Utils::formatTimeOfYear(double time) {
+    const QDateTime date = dateOf(time);
+    return format(date, date.date().year() == MarketTime::now().date().year() ? QStringLiteral("MM-dd HH:mm")
+                                                                              : QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 QString Utils::formatTimeWeek(double time) {
     static const QString days[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                    QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"),

@@ -405,6 +405,11 @@ void DevWorld::seed() {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the development world's seed is missing");
     const QJsonObject world = QJsonDocument::fromJson(file.readAll()).object();
+    // The seed's follows, posts, comments, praises and questions are written as if the funds' last day were
+    // 2025-12-12; they move with that day, as the portfolios do, so on any day of the clock the newest is as recent and
+    // none is to come.
+    const qint64 moved = QDate(2025, 12, 12).daysTo(TradingCalendar::lastPricedDay(now())) * 24 * 3600;
+    const auto at = [moved](const QJsonValue &seeded) { return seeded.toInteger() + moved; };
     const QJsonObject references = world.value(QLatin1String("reference")).toObject();
     for (auto it = references.begin(); it != references.end(); ++it)
         exec(QStringLiteral("INSERT INTO reference(name, value) VALUES (?, ?)"),
@@ -421,7 +426,7 @@ void DevWorld::seed() {
     for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
         const QJsonArray follow = value.toArray();
         exec(QStringLiteral("INSERT INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
-             {follow.at(0).toString(), follow.at(1).toString(), follow.at(2).toInteger()});
+             {follow.at(0).toString(), follow.at(1).toString(), at(follow.at(2))});
     }
     for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
         const QJsonObject manager = value.toObject();
@@ -464,20 +469,23 @@ void DevWorld::seed() {
                  {it.key(), field(holding, "code"), ++position, field(holding, "amount")});
         }
     }
-    for (const QJsonValue &value : world.value(QLatin1String("posts")).toArray())
-        addPost(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("posts")).toArray()) {
+        QJsonObject post = value.toObject();
+        post.insert(QStringLiteral("created"), at(post.value(QLatin1String("created"))));
+        addPost(post);
+    }
     for (const QJsonValue &value : world.value(QLatin1String("comments")).toArray()) {
         const QJsonObject comment = value.toObject();
         exec(QStringLiteral("INSERT INTO comments(cid, target, reply_to, user_id, created, title, content) VALUES (?, "
                             "?, ?, ?, ?, ?, ?)"),
              {field(comment, "cid").toLongLong(), field(comment, "on"), field(comment, "replyTo"),
-              field(comment, "user"), comment.value(QLatin1String("created")).toInteger(), field(comment, "title"),
+              field(comment, "user"), at(comment.value(QLatin1String("created"))), field(comment, "title"),
               field(comment, "content")});
     }
     for (const QJsonValue &value : world.value(QLatin1String("praises")).toArray()) {
         const QJsonArray praise = value.toArray();
         exec(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
-             {praise.at(0).toString(), praise.at(1).toString(), praise.at(2).toInteger()});
+             {praise.at(0).toString(), praise.at(1).toString(), at(praise.at(2))});
     }
     // Questions from 80000 on, each seeded one two hours before the one listed above it.
     qint64 qid = 80000;
@@ -485,7 +493,7 @@ void DevWorld::seed() {
         const QJsonObject question = value.toObject();
         exec(
             QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
-            {qid, field(question, "asker"), field(question, "asked"), 1765480000 - (qid - 79999) * 7200,
+            {qid, field(question, "asker"), field(question, "asked"), at(1765480000 - (qid - 79999) * 7200),
              field(question, "text"), field(question, "answer")});
         ++qid;
     }

@@ -10,6 +10,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -389,7 +390,9 @@ private Q_SLOTS:
                  QString("月收益%1%").arg(portfolioRate(*m_fixture->server, "2001", "month_profit")));
         QCOMPARE(cell(0)->amountLB()->text(), QString("20,000.00"));
         QVERIFY(seenText(cell(0)->fundNameLB()->text()).contains("(960004)"));
-        QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 13:30"));
+        // Seeded the day before the funds' last day, which moves with the world's clock.
+        QCOMPARE(cell(0)->timeLB()->text(),
+                 TradingCalendar::lastPricedDay(m_fixture->server->now()).addDays(-1).toString(Qt::ISODate) + " 13:30");
         QVERIFY(cell(1)->saleOrBuyImageView()->image().toImage() == Image::named("模拟卖出", QSize(20, 20)).toImage());
         QVERIFY(cell(0)->saleOrBuyImageView()->image().toImage() != Image::named("模拟卖出", QSize(20, 20)).toImage());
         QCOMPARE(cell(3)->amountLB()->text(), QString("12,345.60"));

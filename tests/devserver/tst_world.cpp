@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void postShowsFirstAndGoesAway() {
         DevServer server;
-        server.world().setNow(1796000000);
+        server.startOver(1796000000);
         const Session me = Session::signIn(server);
         const Params page{{QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("pageSize"), QStringLiteral("10")}};

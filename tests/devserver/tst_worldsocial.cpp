@@ -142,6 +142,38 @@ class tst_WorldSocial : public QObject {
     }
 
 private Q_SLOTS:
+    // The seed's posts and what was said of them follow the world's clock as its funds do: the newest post is of the
+    // funds' last day, whichever year the clock is in, and nothing seeded is still to come.
+    void theSeededPostsFollowTheClock_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("newest");
+        QTest::newRow("a tuesday") << "2026-12-15 09:00"
+                                   << "2026-12-14 08:40";
+        QTest::newRow("a monday") << "2026-12-14 10:00"
+                                  << "2026-12-11 08:40";
+        QTest::newRow("the seed's own day") << "2025-12-12 08:40"
+                                            << "2025-12-11 08:40";
+        QTest::newRow("another year") << "2028-03-01 10:00"
+                                      << "2028-02-29 08:40";
+    }
+
+    void theSeededPostsFollowTheClock() {
+        QFETCH(QString, now);
+        QFETCH(QString, newest);
+        DevServer server;
+        server.startOver(WorldReading::shanghai(qPrintable(now)));
+        const DevWorld &world = server.world();
+        QCOMPARE(world.text(QStringLiteral("SELECT max(created) FROM feeds")).toLongLong(),
+                 WorldReading::shanghai(qPrintable(newest)));
+        for (const char *newestSeeded : {"SELECT max(created) FROM comments", "SELECT max(created) FROM praises",
+                                         "SELECT max(created) FROM questions", "SELECT max(created) FROM follows"})
+            QVERIFY2(world.text(QLatin1String(newestSeeded)).toLongLong() <= world.now(), newestSeeded);
+        const Session me = Session::signIn(server);
+        const QJsonObject post =
+            me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), "50000"}}).toObject();
+        QCOMPARE(field(post["detail"], "create_time"), QString::number(WorldReading::shanghai(qPrintable(newest))));
+    }
+
     // The pictures of a post are kept as sent, each in a file of its own that only the server's user may read, and
     // served where the post's row and page say; the file names are the server's, whatever the client called them.
     void aPostsPicturesAreKeptAndServed() {

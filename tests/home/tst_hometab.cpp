@@ -151,8 +151,8 @@ void TestHomeTab::showsTheWholePage() {
     renderToPng(m_fixture->window.get(), "home-programmes");
 
     auto *feedCell = cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 3);
-    // 24-hour clock.
-    QCOMPARE(feedCell->timeLB->text(), QString("12-08 15:30"));
+    // 24-hour clock, with the year of a post of a year before the app's clock's.
+    QCOMPARE(feedCell->timeLB->text(), QString("2025-12-08 15:30"));
     QCOMPARE(feedCell->titleLabel->text(), QString("现金管理"));
     auto *linked = cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 0);
     QVERIFY(!linked->contentLabel->plainText().contains("\n\n"));

@@ -164,6 +164,24 @@ private Q_SLOTS:
         QCOMPARE(Utils::formatTimeInterval(time, pattern, true), time == 0 ? QString("至今") : text);
     }
 
+    // A time of the app's year leaves its year out, one of any other year shows it, by Beijing's calendar: the clock
+    // is 2026-01-01 00:30 there, still 2025 in UTC.
+    void timeOfYear_data() {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this year") << 1767198600.0 << "01-01 00:30";
+        QTest::newRow("an hour before, last year in Beijing") << 1767195000.0 << "2025-12-31 23:30";
+        QTest::newRow("a year before") << 1765494600.0 << "2025-12-12 07:10";
+        QTest::newRow("next year") << 1798734600.0 << "2027-01-01 00:30";
+    }
+
+    void timeOfYear() {
+        QFETCH(double, time);
+        QFETCH(QString, text);
+        const FixedClock clock(1767198600000);
+        QCOMPARE(Utils::formatTimeOfYear(time), text);
+    }
+
     void weekday_data() {
         QTest::addColumn<double>("time");
         QTest::addColumn<QString>("weekday");

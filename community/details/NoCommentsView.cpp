@@ -1,19 +1,13 @@
 #include "community/details/NoCommentsView.h"
 
-#include "core/toolbox/Utils.h"
-#include "platform/Fonts.h"
+#include "core/widgets/EmptyWords.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 
 #include <QPainter>
 
 NoCommentsView::NoCommentsView(QWidget *parent)
-    : QWidget(parent)
-    , m_words(new Label(QStringLiteral("暂无评论"), this)) {
-    m_words->setFont(Fonts::system(18));
-    m_words->setTextColor(Utils::getHexColor(QStringLiteral("999999")));
-    m_words->setAlignment(Qt::AlignCenter);
-}
+    : QWidget(parent) {}
 
 void NoCommentsView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -23,7 +17,17 @@ void NoCommentsView::paintEvent(QPaintEvent *) {
 }
 
 void NoCommentsView::resizeEvent(QResizeEvent *) {
+    if (m_words)
+        m_words->setGeometry(wordsRect());
+}
+
+void NoCommentsView::showEvent(QShowEvent *) {
+    if (!m_words)
+        m_words = EmptyWords::make(this, QStringLiteral("暂无评论"), 18, wordsRect());
+}
+
+QRect NoCommentsView::wordsRect() const {
     // Drawn 18 high, its line is as tall as the font needs, centred where the words were.
     const qreal middle = QRectF(rect()).center().y() + 75;
-    m_words->setGeometry(0, qRound(middle - 12), width(), 24);
+    return QRect(0, qRound(middle - 12), width(), 24);
 }

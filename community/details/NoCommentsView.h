@@ -16,7 +16,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    Label *m_words;
+    QRect wordsRect() const;
+
+    // Made as the view first shows: every detail keeps one, and one with comments never shows it.
+    Label *m_words = nullptr;
 };

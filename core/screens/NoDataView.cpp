@@ -1,18 +1,13 @@
 #include "core/screens/NoDataView.h"
 
-#include "platform/Fonts.h"
+#include "core/widgets/EmptyWords.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 
 #include <QPainter>
 
 NoDataView::NoDataView(QWidget *parent)
-    : QWidget(parent)
-    , m_words(new Label(QStringLiteral("暂无数据"), this)) {
-    m_words->setFont(Fonts::system(14));
-    m_words->setTextColor(QColor(0x999999));
-    m_words->setAlignment(Qt::AlignCenter);
-}
+    : QWidget(parent) {}
 
 void NoDataView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -21,5 +16,15 @@ void NoDataView::paintEvent(QPaintEvent *) {
 }
 
 void NoDataView::resizeEvent(QResizeEvent *) {
-    m_words->setGeometry(0, qRound(height() / 2.0 + 8), width(), 24);
+    if (m_words)
+        m_words->setGeometry(wordsRect());
+}
+
+void NoDataView::showEvent(QShowEvent *) {
+    if (!m_words)
+        m_words = EmptyWords::make(this, QStringLiteral("暂无数据"), 14, wordsRect());
+}
+
+QRect NoDataView::wordsRect() const {
+    return QRect(0, qRound(height() / 2.0 + 8), width(), 24);
 }

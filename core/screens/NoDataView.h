@@ -14,7 +14,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    Label *m_words;
+    QRect wordsRect() const;
+
+    // Made as the view first shows: every screen keeps one, and most never show it.
+    Label *m_words = nullptr;
 };

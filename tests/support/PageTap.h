@@ -11,8 +11,8 @@
 
 // A finger's tap on an element of a web page, found by its id: the engine lets a page leave for an app scheme, or
 // a frame send the top page away, only after a user's gesture. The engine drops input it gets before the page can
-// take it, so the pointer is moved over the element, which does nothing, until the page has seen it move, and only
-// then the element is tapped, once. False when the page never saw the pointer or the tap.
+// take it, so the pointer is moved over the page, which does nothing, until the page has seen it move, and only then
+// the element is tapped, once. False when the page never saw the pointer or the tap.
 namespace PageTap {
 
 // Runs `script` and waits for its answer; null when none came. A late answer writes to shared state, never to a
@@ -44,23 +44,29 @@ inline bool answersTrue(WebView *view, const QString &script, const std::functio
 }
 
 inline bool tap(WebView *view, const QString &id) {
+    // The element's centre, and a corner of the page outside any frame, whose moves reach the page's own document.
     const QVariantList xy =
-        evaluated(view, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                       "window.taps=0;window.moves=0;"
-                                       "document.addEventListener('click',function(){window.taps++;},true);"
-                                       "document.addEventListener('mousemove',function(){window.moves++;},true);"
-                                       "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+        evaluated(view, QStringLiteral(
+                            "(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                            "window.taps=0;window.moves=0;"
+                            "document.addEventListener('click',function(){window.taps++;},true);"
+                            "document.addEventListener('mousemove',function(){window.moves++;},true);"
+                            "var x=r.left + r.width / 2, y=r.top + r.height / 2, w=innerWidth - 2, h=innerHeight - 2;"
+                            "var corners=[[w,h],[0,h],[w,0],[0,0]].filter(function(p){"
+                            "var e=document.elementFromPoint(p[0],p[1]);return e && e.tagName !== 'IFRAME';});"
+                            "var probe=corners.length ? corners[0] : [x,y];"
+                            "return [x, y, probe[0], probe[1]];})()")
                             .arg(id))
             .toList();
     QWidget *target = view->engineView()->focusProxy();
-    if (xy.size() != 2 || !target)
+    if (xy.size() != 4 || !target)
         return false;
     const QPoint centre = QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()).toPoint();
+    const QPoint probe = QPointF(xy.at(2).toDouble(), xy.at(3).toDouble()).toPoint();
     // Each move a pixel off the last, so none is taken for the one before.
     int moves = 0;
-    const bool ready = answersTrue(view, QStringLiteral("window.moves > 0"),
-                                   [&] { QTest::mouseMove(target, centre + QPoint(++moves % 2, 0)); });
-    if (!ready)
+    if (!answersTrue(view, QStringLiteral("window.moves > 0"),
+                     [&] { QTest::mouseMove(target, probe + QPoint(++moves % 2, 0)); }))
         return false;
     QTest::mouseClick(target, Qt::LeftButton, {}, centre);
     // Seen once the page counted the click, a frame tapped took the focus, or the tap sent the page away.

@@ -73,17 +73,20 @@ public:
         return underCallgrind() ? callgrindDump() : -1;
     }
 
-    // Instructions since start() of every thread of the process, the server's among them, where callgrind counts
-    // them; -1 elsewhere, where the processor's counter counts the calling thread alone.
+    // Instructions since start() of every thread of the process, the server's among them, where callgrind counts the
+    // threads together (bench/instructions with ORBELUNE_CALLGRIND_THREADS=together); -1 elsewhere, where a span's
+    // count is the calling thread's alone.
     qint64 stopEveryThread() {
         if (m_counter >= 0)
             ioctl(m_counter, PERF_EVENT_IOC_DISABLE, 0);
-        return underCallgrind() ? callgrindDump(true) : -1;
+        return underCallgrind() && qEnvironmentVariable("ORBELUNE_CALLGRIND_THREADS") == QLatin1String("together")
+                   ? callgrindDump()
+                   : -1;
     }
 
-    // Under callgrind, the calling thread's instructions (or every thread's) since the last span began or the last
-    // dump, or since the program started when neither came; -1 elsewhere.
-    static qint64 callgrindDump(bool everyThread = false) {
+    // Under callgrind, the calling thread's instructions since the last span began or the last dump, or since the
+    // program started when neither came (every thread's, where callgrind counts them together); -1 elsewhere.
+    static qint64 callgrindDump() {
 #if ORBELUNE_HAS_CALLGRIND
         if (!underCallgrind())
             return -1;
@@ -94,6 +97,9 @@ public:
             QStringLiteral("%1.%2.%3-").arg(qEnvironmentVariable("ORBELUNE_CALLGRIND_OUT")).arg(getpid()).arg(++dumps);
         qint64 count = -1;
         QFile own(prefix + QStringLiteral("01"));
+        // Threads counted together dump one file for them all.
+        if (!own.exists())
+            own.setFileName(prefix.chopped(1));
         if (own.open(QIODevice::ReadOnly)) {
             while (!own.atEnd()) {
                 const QByteArray line = own.readLine();
@@ -102,20 +108,11 @@ public:
             }
             own.remove();
         }
-        // The other threads' parts of the dump are the span's only when every thread's are asked for.
+        // The other threads' parts of the dump are not the span's.
         const QFileInfo dump(prefix);
         QDir folder = dump.dir();
-        for (const QString &part : folder.entryList({dump.fileName() + u'*'}, QDir::Files)) {
-            QFile other(folder.filePath(part));
-            if (everyThread && !other.open(QIODevice::ReadOnly))
-                continue;
-            while (everyThread && !other.atEnd()) {
-                const QByteArray line = other.readLine();
-                if (line.startsWith("totals:"))
-                    count += line.mid(7).trimmed().toLongLong();
-            }
+        for (const QString &part : folder.entryList({dump.fileName() + u'*'}, QDir::Files))
             folder.remove(part);
-        }
         return count;
 #else
         return -1;

@@ -5,9 +5,9 @@
 // and answered what it asked for. Quiet and crowded rounds take turns, so drifts of the
 // machine fall on both alike; each span is the request from its first byte sent to its reply's end, and its
 // instructions are every thread's of the server's process (the gate's and the workers' with the asking thread's),
-// which callgrind counts:
+// which callgrind counts with the threads together:
 //   taskset -c 1 build/bench/bench_slowclients --rounds 3
-//   bench/instructions build/bench/bench_slowclients --rounds 2
+//   ORBELUNE_CALLGRIND_THREADS=together bench/instructions build/bench/bench_slowclients --rounds 1
 #include "bench/AnsweredRounds.h"
 #include "tests/support/Crowd.h"
 #include "tests/support/RawConnection.h"
@@ -50,6 +50,10 @@ void besideACrowd(benchmark::State &state, const QString &mode, const QString &p
     files.rlim_cur = std::min<rlim_t>(1024, files.rlim_max);
     setrlimit(RLIMIT_NOFILE, &files);
     DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+    // The crowd stays for the whole of a round, however slowly the server runs under callgrind.
+    DevHttp::ConnectionLimits limits;
+    limits.idle = limits.head = limits.body = limits.linger = std::chrono::hours(1);
+    server.setConnectionLimits(limits);
     if (!server.start()) {
         state.SkipWithError("the server did not start");
         return;

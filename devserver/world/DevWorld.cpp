@@ -23,7 +23,9 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -93,6 +95,16 @@ const QString &ownerOnlyFolder(const QString &dataDir) {
     return dataDir;
 }
 
+// Another connection to the world's file (a second server on a kept world) is writing: a change waits for it to end,
+// up to half a minute, where it would be refused at once.
+int waitForWriter(void *waits, int tries) {
+    ++*static_cast<std::atomic<quint64> *>(waits);
+    if (tries >= 3000)
+        return 0;
+    QThread::msleep(std::min(tries + 1, 10));
+    return 1;
+}
+
 } // namespace
 
 DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
@@ -142,6 +154,11 @@ void DevWorld::open(const QString &file) {
     if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         qFatal("cannot open the development world in %s", qPrintable(file));
+    sqlite3_busy_handler(m_db, waitForWriter, &m_waitsForWriters);
+    // Written ahead to a log, so that a reader of the file (another server's day ahead, say) never holds a change
+    // back; a file system that cannot share the log's index keeps the journal of before.
+    if (file != QLatin1String(":memory:"))
+        sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
 bool DevWorld::isOfThisLayout() const {
@@ -251,7 +268,9 @@ bool DevWorld::transaction(const std::function<void()> &work) {
         --m_transactions;
         return !m_transactionFailed;
     }
-    if (!command("BEGIN"))
+    // Holding the file's write lock from its start: a transaction that read first could not write once another
+    // connection had, and waiting would not help it.
+    if (!command("BEGIN IMMEDIATE"))
         return false;
     m_transactions = 1;
     m_transactionFailed = false;
@@ -278,6 +297,10 @@ quint64 DevWorld::failedChanges() const {
 qint64 DevWorld::changes() const {
     std::lock_guard lock(m_mutex);
     return sqlite3_total_changes64(m_db);
+}
+
+quint64 DevWorld::waitsForWriters() const {
+    return m_waitsForWriters;
 }
 
 qint64 DevWorld::rowsRead() const {

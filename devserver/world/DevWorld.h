@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,8 @@ public:
     bool inTransaction() const;
     // How many changes have failed (a statement, or a transaction's begin or commit) since the world began.
     quint64 failedChanges() const;
+    // How many times a statement has waited for another connection to the world's file to end its change.
+    quint64 waitsForWriters() const;
     // How many rows the world's statements have written since it opened: work that leaves it the same wrote nothing.
     qint64 changes() const;
     // How many rows its queries have answered since it opened: what reading it cost.
@@ -120,6 +123,8 @@ private:
     int m_transactions = 0;
     bool m_transactionFailed = false;
     quint64 m_failedChanges = 0;
+    // Counted without the lock, which the statement that waits holds.
+    std::atomic<quint64> m_waitsForWriters{0};
     mutable qint64 m_rowsRead = 0;
     mutable qint64 m_stepsRun = 0;
     // The last day the funds' net values reach.

@@ -92,9 +92,6 @@ void LoginViewController::buildForm() {
     m_passwordInput->addSecureToggle(50, QRect(12, 8, 25, 25));
     layout->addWidget(passwordCell);
 
-    connect(m_phoneInput, &AccountField::editingBegan, this, [this] { m_rightViewBtn->show(); });
-    connect(m_passwordInput, &AccountField::editingBegan, this, [this] { m_rightViewBtn->hide(); });
-
     m_footer = new LoginFooterView(this);
     m_footer->setFixedHeight(screenHeight * 260 / 667);
     m_footer->setDelegate(this);
@@ -106,7 +103,7 @@ void LoginViewController::buildForm() {
     layout->addWidget(m_footer);
     layout->addStretch();
     applySubmitButtonStyle(m_footer->loginBtn());
-    updateLoginButton();
+    textFieldTextDidChange(m_phoneInput);
     showLaidOutWidgets(layout);
 }
 
@@ -137,6 +134,8 @@ void LoginViewController::viewWillDisappear(bool animated) {
 
 void LoginViewController::textFieldTextDidChange(QLineEdit *) {
     updateLoginButton();
+    // The clear shows while there is a phone to clear, wherever the focus is: Tab and Shift+Tab meet it alike.
+    m_rightViewBtn->setVisible(!m_phoneInput->text().isEmpty());
 }
 
 void LoginViewController::updateLoginButton() {

@@ -152,6 +152,16 @@ void TestSignIn::theSheetLandsOnThePhoneField() {
     WAIT_COMPARE(QApplication::focusWidget(), login->PhoneInput());
     QTest::keyClicks(QApplication::focusWidget(), "13800138000");
     QCOMPARE(login->PhoneInput()->text(), QString("13800138000"));
+    // The phone's clear is met the same both ways: it stays while there is a phone to clear, in the password too.
+    const auto heard = [] { return QApplication::focusWidget()->accessibleName(); };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(heard(), QString("清除"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), login->PasswordInput());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(heard(), QString("清除"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), login->PhoneInput());
 }
 
 // Without the WeChat app, 微信登录 says so.

@@ -89,9 +89,18 @@ QAccessibleInterface *AccessibleItems::focusChild() const {
 }
 
 void AccessibleItems::focusMoved(QWidget *widget, int index) {
-    if (!QAccessible::isActive() || !widget->hasFocus())
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+    // A strip of tabs tells of the tab it leaves as of the one it selects: a reader keeps what it was told of each.
+    if (control && control->role() == QAccessible::PageTabList) {
+        for (int i = 0; i < control->childCount(); ++i) {
+            QAccessibleEvent selection(control->child(i), QAccessible::Selection);
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
+    if (!widget->hasFocus())
+        return;
     QAccessibleInterface *item = control ? control->child(index) : nullptr;
     if (!item)
         return;

@@ -24,7 +24,8 @@ public:
     // The selected item, while the control has the focus.
     QAccessibleInterface *focusChild() const override;
 
-    // Tells a screen reader that the focus of `widget`, a control with drawn items, is on its item `index`.
+    // Tells a screen reader that the focus of `widget`, a control with drawn items, is on its item `index`, and, for a
+    // strip of tabs, which of its tabs is selected.
     static void focusMoved(QWidget *widget, int index);
 
 private:

@@ -2,10 +2,12 @@
 
 #include "platform/AppEvents.h"
 #include "platform/Covering.h"
+#include "platform/FocusLanding.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
 #include "platform/RefreshControl.h"
 #include "platform/ScrollView.h"
+#include "platform/TabBarController.h"
 #include "platform/Window.h"
 
 #include <QAbstractButton>
@@ -76,6 +78,8 @@ private:
         if (key->key() == Qt::Key_F5 || (key->key() == Qt::Key_R && modifiers == Qt::ControlModifier))
             return key->isAutoRepeat() || DesktopKeys::refresh(window);
         if (modifiers == Qt::NoModifier && !Keyboard::isTextInput(widget) && DesktopKeys::scroll(window, key->key()))
+            return true;
+        if (modifiers == Qt::ControlModifier && DesktopKeys::switchTab(window, key->key()))
             return true;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (!enter || !qobject_cast<QLineEdit *>(widget) || !DesktopKeys::submitButton(widget))
@@ -192,7 +196,16 @@ bool DesktopKeys::scroll(Window *window, int key) {
     if (key != Qt::Key_PageUp && key != Qt::Key_PageDown && key != Qt::Key_Home && key != Qt::Key_End)
         return false;
     ScrollView *scroller = scrollerOnTop(window);
-    if (!scroller || scroller->maxOffsetY() <= scroller->minOffsetY())
+    if (!scroller)
+        return false;
+    // At the end of a list that loads more, the keys that go down load it, as a pull past the end does.
+    RefreshControl *footer = scroller->refreshFooter();
+    if ((key == Qt::Key_PageDown || key == Qt::Key_End) && scroller->contentOffsetY() >= scroller->maxOffsetY() &&
+        footer && footer->isVisible() && !scroller->isFooterRefreshing()) {
+        scroller->footerBeginRefreshing();
+        return true;
+    }
+    if (scroller->maxOffsetY() <= scroller->minOffsetY())
         return false;
     // A page is the view less a line, so the line at its edge shows again.
     const qreal page = qMax<qreal>(scroller->height() - 44, scroller->height() / 2.0);
@@ -204,6 +217,26 @@ bool DesktopKeys::scroll(Window *window, int key) {
     else
         offset += key == Qt::Key_PageDown ? page : -page;
     scroller->setContentOffsetY(qBound(scroller->minOffsetY(), offset, scroller->maxOffsetY()));
+    return true;
+}
+
+bool DesktopKeys::switchTab(Window *window, int key) {
+    auto *tabs = qobject_cast<TabBarController *>(window->rootViewController());
+    const int count = tabs ? int(tabs->viewControllers().size()) : 0;
+    int index = -1;
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp)
+        index = count ? (tabs->selectedIndex() + (key == Qt::Key_PageDown ? 1 : count - 1)) % count : -1;
+    else if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        index = key - Qt::Key_1;
+    if (index < 0 || index >= count)
+        return false;
+    if (tabs->topPresented() != tabs || Covering::topOverlay(window))
+        return true;
+    tabs->setSelectedIndex(index);
+    // Off the tab bar's button too, which a change of tab by its button keeps.
+    ViewController *selected = tabs->selectedViewController();
+    if (selected && !selected->isAncestorOf(QApplication::focusWidget()))
+        FocusLanding::moveInto(selected);
     return true;
 }
 

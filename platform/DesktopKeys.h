@@ -31,4 +31,8 @@ public:
     // Scrolls what shows on top, or the list the focus is in, by a page or to its top or end for `key`, one of
     // PageUp, PageDown, Home and End; false where nothing scrolls.
     static bool scroll(Window *window, int key);
+    // Ctrl+PageDown and Ctrl+PageUp select the next and the previous tab of the window's tabs, round, and Ctrl+1 to
+    // Ctrl+9 the tab of that place, as a desktop's tabbed windows do, while nothing is presented over the tabs; the
+    // focus goes into the tab selected. False for any other key.
+    static bool switchTab(Window *window, int key);
 };

@@ -23,7 +23,8 @@ public:
     void setBackgroundColor(const QColor &color);
 
     int drawnItemCount() const override { return int(m_items.size()); }
-    QString drawnItemText(int index) const override { return m_items.value(index); }
+    // The words of an item, without the spaces its title may be padded with.
+    QString drawnItemText(int index) const override { return m_items.value(index).trimmed(); }
     QRect drawnItemRect(int index) const override;
     bool isDrawnItemSelected(int index) const override { return index == m_selected; }
     void activateDrawnItem(int index) override { tap(index); }

@@ -4,9 +4,7 @@
 #include "platform/FocusMarks.h"
 #include "platform/Keyboard.h"
 #include "platform/RefreshControl.h"
-#include "platform/TabChain.h"
 #include "platform/TableViewCell.h"
-#include "platform/Window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -401,73 +399,21 @@ IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
     return shownIndexPath(cell);
 }
 
+int TableView::orderOf(const QWidget *view) const {
+    laidOut();
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() == view)
+            return it.key();
+    }
+    return -1;
+}
+
 IndexPath TableView::shownIndexPath(const TableViewCell *cell) const {
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         if (it.value() == cell && m_items[it.key()].kind == Kind::Row)
             return {m_items[it.key()].section, m_items[it.key()].row};
     }
     return {-1, -1};
-}
-
-bool TableView::focusNextPrevChild(bool next) {
-    layoutIfNeeded();
-    QWidget *focus = QApplication::focusWidget();
-    auto *window = qobject_cast<Window *>(this->window());
-    if (!window || !focus || focus == this || !isAncestorOf(focus))
-        return ScrollView::focusNextPrevChild(next);
-    // Within the stops in view, Tab goes on as anywhere else.
-    const QList<QWidget *> chain = TabChain::of(window);
-    QList<qsizetype> inside;
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        if (isAncestorOf(chain.at(i)))
-            inside << i;
-    }
-    const qsizetype at = chain.indexOf(focus);
-    if (inside.isEmpty() || (at >= 0 && (next ? at < inside.last() : at > inside.first())))
-        return ScrollView::focusNextPrevChild(next);
-    // At the last stop in view, the list scrolls on by half a view at a time until a stop shows beyond the focus.
-    // Places in the content, to the point: rows stand at whole points as the content scrolls.
-    const auto placeOf = [this](const QWidget *w) {
-        const QPoint place = w->mapTo(this, QPoint(0, 0));
-        return QPoint(place.x(), qRound(place.y() + contentOffsetY()));
-    };
-    const QPoint focusAt = placeOf(focus);
-    const QPointer<QWidget> outside =
-        chain.at((next ? inside.last() + 1 : inside.first() - 1 + chain.size()) % chain.size());
-    for (qreal offset = contentOffsetY();;) {
-        QList<QWidget *> beyond = TabChain::of(window);
-        beyond.removeIf([this, next, focus, focusAt, &placeOf](const QWidget *w) {
-            if (w == focus || !isAncestorOf(w))
-                return true;
-            const QPoint place = placeOf(w);
-            const bool level = qAbs(place.y() - focusAt.y()) <= 1;
-            const bool after = (!level && place.y() > focusAt.y()) || (level && place.x() > focusAt.x());
-            const bool before = (!level && place.y() < focusAt.y()) || (level && place.x() < focusAt.x());
-            return next ? !after : !before;
-        });
-        if (!beyond.isEmpty()) {
-            (next ? beyond.first() : beyond.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-        setContentOffsetY(qBound(minOffsetY(), offset + (next ? 0.5 : -0.5) * height(), maxOffsetY()));
-        if (contentOffsetY() == offset)
-            break;
-        offset = contentOffsetY();
-    }
-    // Past the last row, a list that loads more starts loading as a pull past its end does, and the focus waits
-    // for the rows; a load that brought none (the list as long as at the last load) lets it go on.
-    if (next && refreshFooter() && refreshFooter()->isVisible() && !isFooterRefreshing() &&
-        contentHeight() != m_heightAtKeyLoad) {
-        m_heightAtKeyLoad = contentHeight();
-        footerBeginRefreshing();
-        return true;
-    }
-    // Nothing beyond in the list: on to the stop after it, or before it.
-    if (outside && !isAncestorOf(outside) && outside->isVisible()) {
-        outside->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    return ScrollView::focusNextPrevChild(next);
 }
 
 void TableView::selectRow(const IndexPath &indexPath) {

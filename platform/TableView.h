@@ -79,6 +79,10 @@ public:
     TableViewCell *rowReading(const QString &words, const IndexPath &near) const;
     // The row `cell` shows; invalid when it shows none.
     IndexPath indexPathForCell(const TableViewCell *cell) const;
+    // The place in the list's order of what `view`, a row, header or footer in view, shows: the table's header first,
+    // each section's header, rows and footer, the table's footer last; -1 for a view that shows none. It stays as
+    // rows above are measured and move.
+    int orderOf(const QWidget *view) const;
     // Cells alive, in view or waiting for reuse.
     int liveCellCount() const {
         laidOut();
@@ -88,7 +92,6 @@ public:
 protected:
     void layoutContent() override;
     void tapped(const QPoint &position) override;
-    bool focusNextPrevChild(bool next) override;
     // A tap that landed on no row (empty space, a header or a footer).
     virtual void tappedOutsideRows(const QPoint &position) { Q_UNUSED(position) }
 
@@ -130,5 +133,4 @@ private:
     QHash<QString, QList<TableViewCell *>> m_reusePool;
     QSet<TableViewCell *> m_liveCells;
     // The content's height when Tab last asked for more rows.
-    qreal m_heightAtKeyLoad = 0;
 };

@@ -481,47 +481,27 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), total);
     }
 
-    // Tab past the last row of a list that loads more starts the load and waits on the row for what comes; a load
-    // that brought nothing lets Tab go on.
-    void tabPastTheEndLoadsMore() {
-        KeyList list(3);
+    // At the end of a list that loads more, PageDown and End start the load as a pull past the end does, once while
+    // it runs; Tab walks to the last row and on past the list, never loading, so the stops after it are reached.
+    void keysDownAtTheEndLoadMore() {
+        KeyList list(20);
         int loads = 0;
         list.table->addFooterWithCallback([&] { ++loads; });
         QVERIFY(list.activate());
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 19; ++i)
             list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 19}));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 0);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 0}));
+        list.press(Qt::Key_End);
+        QCOMPARE(loads, 0);
+        list.press(Qt::Key_End);
         QCOMPARE(loads, 1);
-        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
-        list.rows.counts = {6};
-        list.table->reloadData();
-        list.table->footerEndRefreshing();
-        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
-        list.press(Qt::Key_Tab);
-        QCOMPARE(list.focusedRow(), (IndexPath{0, 3}));
-        for (int i = 0; i < 3; ++i)
-            list.press(Qt::Key_Tab);
-        QCOMPARE(loads, 2);
-        list.table->footerEndRefreshing();
-        list.press(Qt::Key_Tab);
-        QCOMPARE(loads, 2);
-        QVERIFY(list.focusedRow() != (IndexPath{0, 5}));
-    }
-
-    // A list refreshed back to a shorter first page loads more again when Tab passes its end.
-    void tabPastTheEndLoadsAgainAfterARefresh() {
-        KeyList list(6);
-        int loads = 0;
-        list.table->addFooterWithCallback([&] { ++loads; });
-        QVERIFY(list.activate());
-        for (int i = 0; i < 6; ++i)
-            list.press(Qt::Key_Tab);
+        list.press(Qt::Key_PageDown);
         QCOMPARE(loads, 1);
         list.table->footerEndRefreshing();
-        list.rows.counts = {3};
-        list.table->reloadData();
-        QVERIFY(list.activate());
-        for (int i = 0; i < 3; ++i)
-            list.press(Qt::Key_Tab);
+        list.press(Qt::Key_PageDown);
         QCOMPARE(loads, 2);
     }
 
@@ -684,6 +664,51 @@ private Q_SLOTS:
         list.press(Qt::Key_Tab);
         QCOMPARE(list.focusedRow(), (IndexPath{0, 0}));
         QCOMPARE(list.table->contentOffsetY(), list.table->minOffsetY());
+    }
+
+    // From a row in the middle of a scrolled list, Tab goes round every row once, a tall one's hidden controls
+    // too, and the stops before and after the list, back where it began; Shift+Tab goes the same round backwards.
+    // A row whose top the view cuts keeps its place after the bar above the list.
+    void tabGoesRoundAndShiftTabBackTheSameWay() {
+        KeyList list(30);
+        list.rows.tallRow = 12;
+        list.table->reloadData();
+        auto *bar = new QPushButton(QStringLiteral("返回"), &list.window);
+        bar->setGeometry(0, 60, 80, 30);
+        auto *tab = new QPushButton(QStringLiteral("首页"), &list.window);
+        tab->setGeometry(0, 420, 80, 30);
+        bar->show();
+        tab->show();
+        QVERIFY(list.activate());
+        // Row 16 cut at the top of the view, row 17 below it.
+        list.table->setContentOffsetY(12 * 44 + 400 + 4 * 44 - 20);
+        list.table->cellForRow({0, 17})->setFocus(Qt::TabFocusReason);
+        const auto stop = [&list] {
+            QWidget *focus = QApplication::focusWidget();
+            if (auto *button = qobject_cast<QPushButton *>(focus))
+                return button->text();
+            return QString::number(list.focusedRow().row);
+        };
+        QStringList round{stop()};
+        for (int i = 0; i < 100; ++i) {
+            list.press(Qt::Key_Tab);
+            if (stop() == round.first())
+                break;
+            QVERIFY2(!round.contains(stop()), qPrintable(round.join(u' ') + u' ' + stop()));
+            round << stop();
+        }
+        // The rows but the tall one, which reads nothing of its own, its two controls in its place, the bar and the
+        // tab.
+        QCOMPARE(round.size(), 33);
+        QCOMPARE(round.mid(12, 4), (QStringList{"29", "首页", "返回", "0"}));
+        QCOMPARE(round.mid(26, 4), (QStringList{"11", "近1月", "近1年", "13"}));
+        QStringList back{stop()};
+        for (qsizetype i = 1; i < round.size(); ++i) {
+            list.press(Qt::Key_Backtab);
+            back.prepend(stop());
+        }
+        back.prepend(back.takeLast());
+        QCOMPARE(back, round);
     }
 
     void focusOfARowScrolledAwayStaysInTheList() {

@@ -166,19 +166,6 @@ def focused(root):
     return None
 
 
-def retry_button(node):
-    """The failure view's "重新加载" on a web page's screen, looked for around the page, not inside it."""
-    for child in children(node):
-        if child is None or not shows(child) or role(child) == "document web":
-            continue
-        if role(child) == "push button" and name(child) == "重新加载":
-            return child
-        found = retry_button(child)
-        if found is not None:
-            return found
-    return None
-
-
 def announcing(app):
     """The screen the focus is on: the nearest panel with a name above the focus, or the focus."""
     node = focused(app)

@@ -28,9 +28,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from realwindow import (PATIENCE, RETURN, RealWindow, WalkFailed, children, description, descendants, everything, find,
-                        focused, has, hear, heard, key, name, press, role, run, shows, states, text_of, type_into,
-                        wait_for)
+from realwindow import (PATIENCE, RETURN, RealWindow, WalkFailed, announced, announcing, children, description,
+                        descendants, everything, find, focused, has, hear, heard, key, name, press, role, run, shows,
+                        states, text_of, type_into, wait_for)
 
 # How long a web page may take to show what the walk waits for, its retries included: the app gives up on a load after
 # 10 seconds and offers 重新加载, which a machine busy enough may need pressed many times.
@@ -64,23 +64,6 @@ def retry_button(node):
         if found is not None:
             return found
     return None
-
-
-def announcing(app):
-    """The screen the focus is on: the nearest panel with a name above the focus, or the focus."""
-    node = focused(app)
-    while node is not None:
-        if role(node) == "panel" and name(node):
-            return node
-        try:
-            node = node.parent
-        except Exception:
-            return None
-    return None
-
-
-def announced(app):
-    return name(announcing(app)) or None
 
 
 # What a reader lands on: a control or an item it acts on, or a list or strip it moves through; anything that takes

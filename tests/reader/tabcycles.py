@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+"""The keyboard's Tab round the program's screens, keys from the X server.
+
+The program runs in a real window as the reader's walk runs it (realwindow.py); keys are typed into the X server by
+xdotool, as a keyboard types them, and where the focus goes is heard over AT-SPI. On every tab, its list scrolled down
+a page or two first, and on the screens where the keyboard once went astray (the sign-in form with its phone typed, the
+edit of the watched programmes, a fund's page scrolled), Tab goes round and comes back to where it started without
+meeting a stop twice, reaching the navigation bar and, on a tab, the tab bar; Shift+Tab goes the same round in reverse.
+Ctrl+PageDown, Ctrl+PageUp and Ctrl+N change tab; the strip of 自选 selects 组合 on Right, heard as it selects it.
+
+It starts a session bus of its own:
+    python3 tabcycles.py --app build/app/orbelune --server build/app/orbelune-devserver
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from realwindow import (RealWindow, WalkFailed, announced, children, find, focused, has, name, press,
+                        role, run, type_into, wait_for)
+
+PHONE = "13800138000"
+PASSWORD = "abc12345"
+TABS = ("首页", "自选", "买什么", "动态", "我的")
+# More presses than any round has stops: a round that has not come back by then is a trap.
+ROUND_LIMIT = 400
+# How long a screen shows no change before it counts as settled.
+QUIET = 1.5
+# More pages than any list here has.
+PAGES_LIMIT = 30
+# The navigation bar's height below the window's top, the phone's status bar with it.
+BAR_HEIGHT = 64
+
+
+def holder_name(node):
+    """The name of the nearest that holds `node` and has one, as a row holds its controls."""
+    try:
+        for _ in range(4):
+            node = node.parent
+            if node is None:
+                return ""
+            if name(node):
+                return name(node)
+    except Exception:
+        pass
+    return ""
+
+
+def stop_of(node):
+    """A stop as a reader tells it from the others: its role, its name and the name of what holds it."""
+    return "%s \"%s\" in \"%s\"" % (role(node), name(node), holder_name(node))
+
+
+def extents(node):
+    try:
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return None
+
+
+class TabCycles(RealWindow):
+    def listen(self):
+        self.focus_moves = 0
+        self.last_focus = None
+        self.selected = []
+
+        def focus_moved(event):
+            if event.detail1:
+                self.focus_moves += 1
+                self.last_focus = event.source
+
+        def selection(event):
+            if event.detail1:
+                self.selected.append(name(event.source))
+
+        def changed(event):
+            self.last_change = time.monotonic()
+
+        self.last_change = time.monotonic()
+        pyatspi.Registry.registerEventListener(focus_moved, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(changed, "object:children-changed", "object:state-changed:showing",
+                                               "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(selection, "object:state-changed:selected")
+
+    def run(self):
+        self.display = self.start()
+        self.home()
+        self.sign_in()
+        self.mine()
+        self.watched()
+        self.programmes_edit()
+        self.fund_page()
+
+    # Keys.
+
+    def stroke(self, keys, moves=True):
+        """Types `keys` (xdotool's names, as "shift+Tab") into the X server; where `moves`, waits until the focus has
+        moved and returns where it is."""
+        before = self.focus_moves
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], env=dict(os.environ, DISPLAY=self.display),
+                       check=True)
+        if not moves:
+            return None
+
+        def landed():
+            node = self.last_focus
+            return node if self.focus_moves != before and has(node, pyatspi.STATE_FOCUSED) else None
+
+        found = wait_for("the focus to move on %s" % keys, landed)
+        if os.environ.get("TABCYCLES_TRACE"):
+            print("%s -> %s (%d moves)" % (keys, stop_of(found), self.focus_moves - before))
+        return found
+
+    def focus_now(self):
+        node = self.last_focus
+        if node is not None and has(node, pyatspi.STATE_FOCUSED):
+            return node
+        return wait_for("the focus", lambda: focused(self.app))
+
+    def in_nav_bar(self, node):
+        frame = extents(children(self.app)[0])
+        place = extents(node)
+        return frame is not None and place is not None and place.y + place.height / 2 < frame.y + BAR_HEIGHT
+
+    def in_tab_bar(self, node):
+        return role(node) == "page tab" and name(node) in TABS
+
+    # Rounds.
+
+    def round(self, where, tab_bar=True, must=()):
+        """Tab round `where` from the stop it first lands on and back, then Shift+Tab the same round in reverse. A list
+        itself is no stop: the focus it keeps as its row scrolls away is none of the round's."""
+        start = self.stroke("Tab")
+        ahead = [stop_of(start)]
+        nav = tabs = False
+        for _ in range(ROUND_LIMIT):
+            node = self.stroke("Tab")
+            stop = stop_of(node)
+            if stop == ahead[0]:
+                break
+            if stop in ahead:
+                raise WalkFailed("on %s Tab meets %s twice before it comes back to %s:\n  %s" %
+                                 (where, stop, ahead[0], "\n  ".join(ahead)))
+            ahead.append(stop)
+            if role(node) == "list":
+                raise WalkFailed("on %s Tab stops on the list itself:\n  %s" % (where, "\n  ".join(ahead)))
+            nav = nav or self.in_nav_bar(node)
+            tabs = tabs or self.in_tab_bar(node)
+        else:
+            raise WalkFailed("on %s Tab is not back after %d presses:\n  %s" % (where, ROUND_LIMIT, "\n  ".join(ahead)))
+        print("%s: %d stops round" % (where, len(ahead)))
+        if not nav or (tab_bar and not tabs):
+            raise WalkFailed("on %s Tab goes round without the %s:\n  %s" %
+                             (where, "navigation bar" if not nav else "tab bar", "\n  ".join(ahead)))
+        missing = [said for said in must if not any(said in stop for stop in ahead)]
+        if missing:
+            raise WalkFailed("on %s Tab goes round without %s:\n  %s" % (where, missing, "\n  ".join(ahead)))
+        back = [ahead[0]] + [stop_of(self.stroke("shift+Tab")) for _ in range(len(ahead))]
+        expected = [ahead[0]] + ahead[:0:-1] + [ahead[0]]
+        if back != expected:
+            raise WalkFailed("on %s Shift+Tab is not Tab's round in reverse:\n  Tab: %s\n  Shift+Tab: %s" %
+                             (where, "\n    ".join(ahead), "\n    ".join(back)))
+
+    def scroll_down(self, pages=2):
+        for _ in range(pages):
+            self.stroke("Next", moves=False)
+
+    def settled(self):
+        """Waits until the screen has stopped changing: a list lays its rows out again once their pictures come."""
+        wait_for("the screen to settle", lambda: time.monotonic() - self.last_change > QUIET)
+
+    def pictures_in(self):
+        """Pages a list through to its end and back, so that the pictures of its rows have come and laid them out
+        before a round."""
+        for _ in range(PAGES_LIMIT):
+            before = self.last_change
+            self.stroke("Next", moves=False)
+            self.settled()
+            if self.last_change == before:
+                break
+        self.stroke("Home", moves=False)
+        self.settled()
+
+    def arrive(self, title):
+        said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
+        wait_for("the screen \"%s\"" % said.pattern, lambda: said.match(announced(self.app) or ""))
+
+    def change_tab(self, keys, title):
+        """Changes tab by `keys`; the tab `title` is selected and the focus on its screen."""
+        self.stroke(keys, moves=False)
+        wait_for("the tab \"%s\" selected by %s" % (title, keys),
+                 lambda: has(find(self.app, "page tab", title), pyatspi.STATE_SELECTED))
+        self.arrive(title)
+
+    def content(self, roles=("list item",)):
+        """Waits for the screen's list to have come."""
+        self.control(roles, re.compile("."))
+
+    def control(self, roles, named, where=None):
+        label = named if isinstance(named, str) else named.pattern
+        return wait_for("%s \"%s\"" % (roles, label), lambda: find(where or self.app, roles, named))
+
+    # The screens.
+
+    def home(self):
+        self.arrive("首页")
+        self.control("list item", re.compile("跟买人数"))
+        self.pictures_in()
+        self.scroll_down()
+        self.round("首页 scrolled")
+
+    def sign_in(self):
+        """The sign-in form, its phone typed so that its clear button shows: reached both ways."""
+        self.stroke("ctrl+5", moves=False)
+        self.arrive("登录")
+        form = self.control("text", re.compile("手机"))
+        type_into(form, PHONE)
+        self.control("push button", "清除")
+        form.queryComponent().grabFocus()
+        self.round("登录", tab_bar=False, must=("清除",))
+        password = self.control(("password text", "text"), re.compile("密码"))
+        type_into(password, PASSWORD)
+        press(self.control("push button", "登录"))
+        self.arrive("我的")
+
+    def mine(self):
+        self.content()
+        self.scroll_down(1)
+        self.round("我的 scrolled")
+        self.change_tab("ctrl+Next", "首页")
+        self.change_tab("ctrl+Prior", "我的")
+
+    def watched(self):
+        """自选: its round, and its strip of 基金 and 组合 moved by Right, which selects 组合 as a reader hears."""
+        self.change_tab("ctrl+2", "自选")
+        self.content()
+        self.round("自选")
+        strip = self.control("page tab list", re.compile("基金"))
+        names = [name(tab) for tab in children(strip)]
+        if names != ["基金", "组合"]:
+            raise WalkFailed("the strip's tabs are named %s" % names)
+        strip.queryComponent().grabFocus()
+        wait_for("the focus on 基金", lambda: has(find(strip, "page tab", "基金"), pyatspi.STATE_FOCUSED))
+        self.stroke("Right")
+        programmes = find(strip, "page tab", "组合")
+        wait_for("组合 heard selected", lambda: "组合" in self.selected and has(programmes, pyatspi.STATE_SELECTED))
+        if has(find(strip, "page tab", "基金"), pyatspi.STATE_SELECTED):
+            raise WalkFailed("the strip marks 基金 with 组合 selected")
+
+    def programmes_edit(self):
+        self.content()
+        press(self.control("push button", "编辑"))
+        self.arrive(re.compile("编辑"))
+        self.content()
+        self.round("编辑", tab_bar=False, must=("返回", "完成"))
+        self.stroke("Escape", moves=False)
+        self.arrive("自选")
+
+    def fund_page(self):
+        strip = self.control("page tab list", re.compile("基金"))
+        strip.queryComponent().grabFocus()
+        wait_for("the focus on 组合", lambda: has(find(strip, "page tab", "组合"), pyatspi.STATE_FOCUSED))
+        self.stroke("Left")
+        fund = self.control("list item", re.compile("^澄岚新兴动力股票"))
+        press(fund)
+        self.arrive(re.compile("^澄岚新兴动力股票"))
+        self.control("list item", re.compile(r"近一年收益 [+-]?\d"))
+        self.scroll_down(3)
+        self.round("a fund's page scrolled", tab_bar=False, must=("返回",))
+        self.stroke("Escape", moves=False)
+        self.arrive("自选")
+
+
+if __name__ == "__main__":
+    sys.exit(run(TabCycles, __doc__))

@@ -7,7 +7,9 @@
 // of the rounds are printed with their ratios to the list page and to nothing, by the clock and by the instructions of
 // the asking thread (where they are counted: see bench/SpanInstructions.h). Each read's first request of a new day of
 // net values is printed on its own: the read is asked minutes before the day is due, the day is made ahead of it, the
-// clock passes the moment (the turn, whose median is printed too) and the read comes first to the day.
+// clock passes the moment (the turn, whose median is printed too) and the read comes first to the day. Beside each,
+// its first request after a start of the server on a world kept the day before, which meets the day missing: asked as
+// soon as the server is up, and once the day is made, with what the start itself cost.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_worldreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -16,9 +18,14 @@
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/WorldSession.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -28,6 +35,8 @@ using namespace AnsweredRounds;
 // Monday 14 December 2026, 10:00 in Shanghai: the world's clock for every run.
 constexpr qint64 Now = 1797213600;
 constexpr qint64 Day = 24 * 3600;
+// Tuesday 15 December 2026, 09:00 in Shanghai: the next morning, when Monday's net values are due.
+constexpr qint64 NextMorning = Now + 23 * 3600;
 // The stock fund the world's investors write about, and how many posts they wrote about it the day before.
 constexpr const char *PopularFund = "960004";
 constexpr int PopularPosts = 10000;
@@ -41,6 +50,12 @@ struct Read {
     std::vector<double> counts;
     Span firstOfDay{};
     Span turn{};
+    // After a start of the server that meets the day missing: the start, the read asked at once, and asked once the
+    // day is made.
+    Span start{};
+    Span firstAfterStart{};
+    Span turnOnceMade{};
+    Span firstOnceMade{};
 };
 
 Asked asked(const char *path, Params params = {}) {
@@ -139,18 +154,62 @@ std::vector<Read> reads(const WorldSession &reader) {
     return all;
 }
 
-void worldReads(benchmark::State &state) {
-    DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
-    server.route(QStringLiteral("bench/nothing"),
-                 [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
-    server.world().transaction([&server] {
+// A server on `dataDir` (in memory when empty) at `now`, with the route that does nothing.
+std::unique_ptr<DevServer> serverOf(const QString &dataDir, qint64 now) {
+    auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), dataDir, now);
+    server->route(QStringLiteral("bench/nothing"),
+                  [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
+    return server;
+}
+
+void addPosts(DevWorld &world) {
+    world.transaction([&world] {
         for (int n = 0; n < PopularPosts; ++n)
-            server.world().addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
-                                    {QStringLiteral("user"), QStringLiteral("2001")},
-                                    {QStringLiteral("created"), Now - Day + n * 8},
-                                    {QStringLiteral("content"), QStringLiteral("又加了一点")},
-                                    {QStringLiteral("critique"), QString::fromLatin1(PopularFund)}});
+            world.addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                           {QStringLiteral("user"), QStringLiteral("2001")},
+                           {QStringLiteral("created"), Now - Day + n * 8},
+                           {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                           {QStringLiteral("critique"), QString::fromLatin1(PopularFund)}});
     });
+}
+
+// Each read's first request after a start of the server on a world kept in a folder the day before, as the app's
+// launch of the next morning meets it, the day's net values missing: the start, the read asked as soon as the server
+// is up, and, after another such start, asked once the day is made and written (the turn, timed on its own). Each
+// start is on a copy of the same kept world.
+void firstReadsAfterAStart(std::vector<Read> &all, const QString &keptWorld, SpanInstructions &counter) {
+    for (Read &read : all) {
+        for (const bool once : {false, true}) {
+            QTemporaryDir folder;
+            QFile::copy(keptWorld, QDir(folder.path()).filePath(QStringLiteral("world.sqlite")));
+            std::unique_ptr<DevServer> server;
+            const Span start = timed([&] { server = serverOf(folder.path(), NextMorning); }, counter);
+            DevWorld &world = server->world();
+            if (once) {
+                while (world.pricedThrough() != TradingCalendar::lastPricedDay(NextMorning) &&
+                       !world.dayAhead().isMade())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                read.turnOnceMade = timed([&world] { world.keepUp(); }, counter);
+                read.firstOnceMade = ask(*server, {read.round.front()}, counter);
+            } else {
+                read.start = start;
+                read.firstAfterStart = ask(*server, {read.round.front()}, counter);
+            }
+        }
+    }
+}
+
+void worldReads(benchmark::State &state) {
+    // The world kept in a folder as the day before ended, its reader signed in there, so the reads after a start
+    // carry a credential it holds.
+    QTemporaryDir kept;
+    std::unique_ptr<DevServer> keeping = serverOf(kept.path(), Now);
+    addPosts(keeping->world());
+    const WorldSession keptReader = WorldSession::signIn(*keeping);
+
+    const std::unique_ptr<DevServer> fresh = serverOf(QString(), Now);
+    DevServer &server = *fresh;
+    addPosts(server.world());
     std::vector<Read> all = reads(WorldSession::signIn(server));
     SpanInstructions counter;
 
@@ -169,6 +228,17 @@ void worldReads(benchmark::State &state) {
     world.setNow(Now);
     for (Read &read : all)
         ask(server, read.round, counter);
+    {
+        std::vector<Read> afterStart = reads(keptReader);
+        keeping.reset();
+        firstReadsAfterAStart(afterStart, QDir(kept.path()).filePath(QStringLiteral("world.sqlite")), counter);
+        for (size_t n = 0; n < all.size(); ++n) {
+            all[n].start = afterStart[n].start;
+            all[n].firstAfterStart = afterStart[n].firstAfterStart;
+            all[n].turnOnceMade = afterStart[n].turnOnceMade;
+            all[n].firstOnceMade = afterStart[n].firstOnceMade;
+        }
+    }
 
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
@@ -220,7 +290,43 @@ void worldReads(benchmark::State &state) {
     std::cout << "goal: every read at most 10x the list page by "
               << (counter.counts() ? "instructions" : "the clock (no instructions counted here)") << ": "
               << (met ? "met" : "not met") << "\n";
+
+    // Side by side: each read's first request of a day made ahead in the fresh world above, and after a start of the
+    // server that meets the day missing, asked at once and once the day is made, each beside the list page.
+    std::printf("\nfirst request of a new day, made ahead in a fresh world and after a start that met it missing "
+                "(us, then instructions where counted; x list):\n");
+    std::printf("%-46s %10s %8s %10s %8s %10s %8s", "read", "made ahead", "x list", "at once", "x list", "once made",
+                "x list");
+    if (counter.counts())
+        std::printf(" %14s %8s %14s %8s %14s %8s", "made ahead", "x list", "at once", "x list", "once made", "x list");
+    std::printf("\n");
+    std::vector<double> startUs, startCounts, writeUs, writeCounts;
+    for (const Read &read : all) {
+        std::printf("%-46s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f", read.name, read.firstOfDay.us,
+                    read.firstOfDay.us / listUs, read.firstAfterStart.us, read.firstAfterStart.us / listUs,
+                    read.firstOnceMade.us, read.firstOnceMade.us / listUs);
+        if (counter.counts())
+            std::printf(" %14.0f %8.2f %14.0f %8.2f %14.0f %8.2f", read.firstOfDay.instructions,
+                        read.firstOfDay.instructions / listCount, read.firstAfterStart.instructions,
+                        read.firstAfterStart.instructions / listCount, read.firstOnceMade.instructions,
+                        read.firstOnceMade.instructions / listCount);
+        std::printf("\n");
+        startUs.push_back(read.start.us);
+        startCounts.push_back(read.start.instructions);
+        writeUs.push_back(read.turnOnceMade.us);
+        writeCounts.push_back(read.turnOnceMade.instructions);
+    }
+    // The start beside the list page, under "at once"; the turn that writes the day made, beside the fresh world's.
+    std::printf("%-46s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f", "the start, and the turn to the day", median(turnUs),
+                median(turnUs) / listUs, median(startUs), median(startUs) / listUs, median(writeUs),
+                median(writeUs) / listUs);
+    if (counter.counts())
+        std::printf(" %14.0f %8.2f %14.0f %8.2f %14.0f %8.2f", median(turnCounts), median(turnCounts) / listCount,
+                    median(startCounts), median(startCounts) / listCount, median(writeCounts),
+                    median(writeCounts) / listCount);
+    std::printf("\n");
 }
+
 BENCHMARK(worldReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,7 @@ DayAhead::~DayAhead() {
         m_stopping = true;
     }
     m_woken.notify_all();
+    m_tries.notify_all();
     m_thread.join();
 }
 
@@ -33,6 +34,20 @@ void DayAhead::wake() {
         m_wake = true;
     }
     m_woken.notify_all();
+}
+
+void DayAhead::await(const QDate &from, quint64 generation) {
+    std::unique_lock lock(m_mutex);
+    m_wake = true;
+    m_woken.notify_all();
+    m_tries.wait(lock, [&] {
+        if (m_stopping)
+            return true;
+        if (m_tried != std::pair(from, generation))
+            return false;
+        std::lock_guard readings(m_readingsMutex);
+        return !m_made || m_made->readingsMade >= m_readingsGiven;
+    });
 }
 
 bool DayAhead::isMade() const {
@@ -67,33 +82,63 @@ bool DayAhead::wrote(quint64 generation) const {
 }
 
 void DayAhead::alsoMake(std::weak_ptr<const void> owner, Readings make) {
-    std::lock_guard lock(m_readingsMutex);
-    m_readings.removeIf([](const auto &readings) { return readings.first.expired(); });
-    m_readings.append({std::move(owner), std::move(make)});
+    {
+        std::lock_guard lock(m_readingsMutex);
+        m_readings.removeIf([](const Reading &reading) { return reading.owner.expired(); });
+        m_readings.append({++m_readingsGiven, std::move(owner), std::move(make)});
+    }
+    wake();
 }
 
-void DayAhead::makeReadings(const Made &made, quint64 generation) {
+std::shared_ptr<const WorldSeries> DayAhead::seriesAfter(const Made &made, quint64 generation) const {
     QHash<QString, FundPrices::Day> coming;
     for (const FundSeries::NextDay &day : made.days)
         coming.insert(day.code, {day.day, day.net, day.yield});
-    const QDate day = TradingCalendar::next(made.from);
     qint64 indexClose = 0;
     for (const IndexSeries::Close &close : made.closes) {
         if (close.code == IndexSeries::Csi300)
             indexClose = close.close;
     }
-    const auto series =
-        std::make_shared<const WorldSeries>(m_world, generation + 1, std::move(coming), day, indexClose);
-    QList<std::pair<std::weak_ptr<const void>, Readings>> readings;
+    return std::make_shared<const WorldSeries>(m_world, generation + 1, std::move(coming),
+                                               TradingCalendar::next(made.from), indexClose);
+}
+
+int DayAhead::makeReadings(const std::shared_ptr<const WorldSeries> &series, const QDate &day, int after) {
+    QList<Reading> readings;
+    int last = after;
     {
         std::lock_guard lock(m_readingsMutex);
-        readings = m_readings;
+        for (const Reading &reading : std::as_const(m_readings)) {
+            if (reading.number > after)
+                readings.append(reading);
+        }
+        last = m_readingsGiven;
     }
-    for (const auto &[owner, make] : std::as_const(readings)) {
+    for (const Reading &reading : std::as_const(readings)) {
         // Held while it reads, so that the routes let go of it only after.
-        if (const std::shared_ptr<const void> held = owner.lock(); held && !m_stopping)
-            make(series, day);
+        if (const std::shared_ptr<const void> held = reading.owner.lock(); held && !m_stopping)
+            reading.make(series, day);
     }
+    return last;
+}
+
+void DayAhead::makeLateReadings(std::unique_lock<std::mutex> &lock) {
+    if (!m_made)
+        return;
+    {
+        std::lock_guard readings(m_readingsMutex);
+        if (m_made->readingsMade >= m_readingsGiven)
+            return;
+    }
+    const std::shared_ptr<const WorldSeries> series = m_made->series;
+    const QDate day = TradingCalendar::next(m_made->from);
+    const int after = m_made->readingsMade;
+    lock.unlock();
+    const int made = makeReadings(series, day, after);
+    lock.lock();
+    if (m_made && m_made->series == series)
+        m_made->readingsMade = made;
+    m_tries.notify_all();
 }
 
 void DayAhead::run() {
@@ -108,6 +153,7 @@ void DayAhead::run() {
         std::unique_lock lock(m_mutex);
         if (m_stopping)
             return;
+        makeLateReadings(lock);
         const bool tried = m_tried == std::pair(from, generation);
         if (tried || !from.isValid() || early > 0) {
             // Looked at again when the day comes near by the system's clock; a clock the world keeps moves only when
@@ -120,11 +166,14 @@ void DayAhead::run() {
         m_wake = false;
         lock.unlock();
         std::optional<Made> made = make(from, generation);
-        if (made)
-            makeReadings(*made, generation);
+        if (made) {
+            made->series = seriesAfter(*made, generation);
+            made->readingsMade = makeReadings(made->series, TradingCalendar::next(from), 0);
+        }
         lock.lock();
         m_tried = {from, generation};
         m_made = std::move(made);
+        m_tries.notify_all();
     }
 }
 
@@ -132,7 +181,7 @@ std::optional<DayAhead::Made> DayAhead::make(const QDate &from, quint64 generati
     std::optional<QList<IndexSeries::Close>> closes = IndexSeries::nextCloses(m_world, from);
     if (!closes)
         return std::nullopt;
-    Made made{from, generation, {}, std::move(*closes)};
+    Made made{from, generation, {}, std::move(*closes), nullptr, 0};
     for (const QJsonObject &fund : m_world.rows(QStringLiteral("SELECT code FROM funds ORDER BY seq"))) {
         if (m_stopping)
             return std::nullopt;

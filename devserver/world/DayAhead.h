@@ -23,8 +23,10 @@ class DevWorld;
 // The funds' next day of net values, made ahead of its time on a thread of its own, from a while before the day is
 // due: every fund's new row, the rises its row keeps and its summary as they read once the day is written, and each
 // index's close. When the clock reaches the day the world writes what was made in one go, and the request that meets
-// the day holds the others for that writing alone, not for reading every fund's history. A day the clock jumps past,
-// or one not made yet, the world brings its series to itself.
+// the day holds the others for that writing alone, not for reading every fund's history. A day already due when the
+// thread starts, as after a start of the server on a world kept the day before, is made at once, and the request that
+// meets it waits while it is made. A day the clock jumps past, or one that cannot be made, the world brings its series
+// to itself.
 class DayAhead {
 public:
     // How long before a day is due it is made.
@@ -37,6 +39,9 @@ public:
 
     // The world's clock or series moved: what to make is looked at again.
     void wake();
+    // Returns once the day after `from` was made on the series' state `generation`, or could not be: called without
+    // holding the world, by a request that meets that day due.
+    void await(const QDate &from, quint64 generation);
     // Whether the day that follows the world's series as they stand is made.
     bool isMade() const;
     // Called by the world as its clock brings the series from `from` to `to`, with its lock held: writes the day made
@@ -48,7 +53,8 @@ public:
     // Whether the series' state `generation` is the one the last day written led to.
     bool wrote(quint64 generation) const;
     // What is read off the series as the day ends, made with it while `owner` lives: `make` is called on this thread
-    // with the series as they will stand once the day is written, and the day, before the day counts as made.
+    // with the series as they will stand once the day is written, and the day, before the day counts as made; given
+    // once a day is made, it is made with that day as soon as the thread comes to it.
     using Readings = std::function<void(const std::shared_ptr<const WorldSeries> &series, const QDate &day)>;
     void alsoMake(std::weak_ptr<const void> owner, Readings make);
 
@@ -58,17 +64,31 @@ private:
         quint64 generation = 0;
         QList<FundSeries::NextDay> days;
         QList<IndexSeries::Close> closes;
+        // The series as they stand once it is written, and the number of the last readings made with them.
+        std::shared_ptr<const WorldSeries> series;
+        int readingsMade = 0;
+    };
+    struct Reading {
+        int number = 0;
+        std::weak_ptr<const void> owner;
+        Readings make;
     };
 
     void run();
-    // What is read off the series once `made` is written, in the state `generation` leads to.
-    void makeReadings(const Made &made, quint64 generation);
+    // The series as they stand once `made` is written, in the state `generation` leads to.
+    std::shared_ptr<const WorldSeries> seriesAfter(const Made &made, quint64 generation) const;
+    // Makes the readings numbered after `after` with `series` as `day` ends; the number of the last one given.
+    int makeReadings(const std::shared_ptr<const WorldSeries> &series, const QDate &day, int after);
+    // Readings given after the day made was: made with it.
+    void makeLateReadings(std::unique_lock<std::mutex> &lock);
     // Every fund's next day after `from`; nothing when a fund's series ends elsewhere or the thread is stopping.
     std::optional<Made> make(const QDate &from, quint64 generation) const;
 
     DevWorld &m_world;
     mutable std::mutex m_mutex;
     std::condition_variable m_woken;
+    // Signalled whenever a day was made, or could not be.
+    std::condition_variable m_tries;
     bool m_wake = false;
     std::atomic<bool> m_stopping{false};
     std::optional<Made> m_made;
@@ -77,7 +97,8 @@ private:
     std::pair<QDate, quint64> m_tried;
     std::optional<quint64> m_writtenGeneration;
     QHash<QString, FundHistory::Summary> m_written;
-    std::mutex m_readingsMutex;
-    QList<std::pair<std::weak_ptr<const void>, Readings>> m_readings;
+    mutable std::mutex m_readingsMutex;
+    QList<Reading> m_readings;
+    int m_readingsGiven = 0;
     std::thread m_thread;
 };

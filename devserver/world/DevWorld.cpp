@@ -137,10 +137,16 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
         createSchema();
     }
     if (now)
-        setNow(now);
+        exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {now});
     if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
         transaction([this] { seed(); });
-    keepUp();
+    // A world kept from an earlier day meets the clock's last day of net values missing: the days before it are
+    // brought at once, and that day is made by the thread ahead as soon as it starts, off any request, with what is
+    // read off it, and written as the first request asks for it (keepUp()).
+    const QDate lastDay = TradingCalendar::lastPricedDay(this->now());
+    m_pricedThrough = FundSeries::lastDay(*this);
+    if (!m_pricedThrough.isValid() || TradingCalendar::next(m_pricedThrough) != lastDay)
+        bringOn(m_pricedThrough.isValid() && m_pricedThrough < lastDay ? TradingCalendar::previous(lastDay) : lastDay);
     m_dayAhead = std::make_unique<DayAhead>(*this);
 }
 
@@ -343,7 +349,7 @@ qint64 DevWorld::now() const {
 void DevWorld::setNow(qint64 seconds) {
     std::lock_guard lock(m_mutex);
     exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
-    keepUp();
+    bringOn();
     // The next day may be near now.
     if (m_dayAhead)
         m_dayAhead->wake();
@@ -355,8 +361,26 @@ void DevWorld::advance(qint64 seconds) {
 }
 
 void DevWorld::keepUp() {
+    QDate from;
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_pricedThrough.isValid())
+            m_pricedThrough = FundSeries::lastDay(*this);
+        from = m_pricedThrough;
+        generation = m_seriesGeneration;
+    }
+    // The day due next, which the thread ahead makes when it is due and the world does not hold it yet (as after a
+    // start), is waited for without holding the world, so the thread reads it meanwhile.
+    if (from.isValid() && TradingCalendar::next(from) == TradingCalendar::lastPricedDay(now()))
+        m_dayAhead->await(from, generation);
+    bringOn();
+}
+
+void DevWorld::bringOn(QDate lastDay) {
     std::lock_guard lock(m_mutex);
-    const QDate lastDay = TradingCalendar::lastPricedDay(now());
+    if (!lastDay.isValid())
+        lastDay = TradingCalendar::lastPricedDay(now());
     if (!m_pricedThrough.isValid())
         m_pricedThrough = FundSeries::lastDay(*this);
     if (!m_pricedThrough.isValid() || m_pricedThrough == lastDay)

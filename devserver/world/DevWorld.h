@@ -75,7 +75,8 @@ public:
     void setNow(qint64 seconds);
     void advance(qint64 seconds);
     // Brings the net values on to the clock, which the system clock moves by itself: the next day's, made ahead of
-    // it (dayAhead()), in one go.
+    // it (dayAhead()), in one go; one due but not made yet, as after a start, is waited for while it is made. Called
+    // without holding the world.
     void keepUp();
     // The last day the funds' net values reach.
     QDate pricedThrough() const;
@@ -112,6 +113,9 @@ private:
     void createSchema();
     void seed();
     bool command(const char *sql);
+    // Brings the net values on to `lastDay` (the clock's last priced day when invalid) at once: the day made ahead
+    // when it is that one, else every fund's series brought there.
+    void bringOn(QDate lastDay = QDate());
     void noteFailure(const QString &sql);
 
     sqlite3 *m_db = nullptr;

@@ -5,7 +5,10 @@
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -19,7 +22,8 @@ class tst_DayAhead : public QObject {
 
     // Monday 14 December 2026, 10:00 in Shanghai: Monday's net values are due as Tuesday begins.
     static constexpr qint64 Monday = 1797213600;
-    static constexpr qint64 Day = 24 * 3600;
+    static constexpr qint64 Hour = 3600;
+    static constexpr qint64 Day = 24 * Hour;
 
     static qint64 due() { return TradingCalendar::startOf(QDate(2026, 12, 15)); }
 
@@ -144,6 +148,35 @@ private Q_SLOTS:
         QVERIFY(moreDays > 100);
         for (qsizetype n = 0; n < m_pages.size(); ++n)
             QVERIFY2(qAbs(old.firstReads.at(n) - young.firstReads.at(n)) < moreDays, qPrintable(m_pages.at(n).first));
+    }
+
+    // The app's server ends when the app does, so the next morning's launch meets Monday's net values missing from the
+    // world it kept: the start reads no fund's history, the day is made on the thread ahead with what is read off it
+    // while the first request waits without reading it, and each of the day's first pages then reads no more rows than
+    // it does in a server that made the day ahead as the clock came to it.
+    void aDayMissingAtAStartIsMadeBeforeItIsRead() {
+        QTemporaryDir folder;
+        { DevServer kept(QStringLiteral(":/fixtures"), folder.path(), Monday); }
+        const qint64 morning = due() + 9 * Hour;
+        QList<Cost> ahead;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), QString(), Monday);
+            QVERIFY(madeAhead(server.world()));
+            server.world().setNow(morning);
+            for (const auto &asked : m_pages)
+                ahead.append(costOf(server.world(), [&] { page(server, asked); }));
+        }
+        DevServer started(QStringLiteral(":/fixtures"), folder.path(), morning);
+        DevWorld &world = started.world();
+        const qint64 startRows = world.rowsRead();
+        const Cost turn = costOf(world, [&world] { world.keepUp(); });
+        QCOMPARE(world.pricedThrough(), QDate(2026, 12, 14));
+        const qint64 historyDays =
+            world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = '960004'")).toLongLong();
+        QVERIFY2(startRows + turn.rows < historyDays,
+                 qPrintable(QStringLiteral("%1 rows at the start, %2 in the turn").arg(startRows).arg(turn.rows)));
+        for (qsizetype n = 0; n < m_pages.size(); ++n)
+            QCOMPARE(costOf(world, [&] { page(started, m_pages.at(n)); }), ahead.at(n));
     }
 };
 

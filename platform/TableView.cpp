@@ -122,8 +122,9 @@ void TableView::reloadData() {
     const IndexPath focusedRow = focusedCell ? shownIndexPath(focusedCell) : IndexPath{-1, -1};
     // The row is found again by what it reads: the rows may have moved, and its cell may now show another.
     const QString focusedRowWords = focusedCell ? FocusMarks::wordsOf(focusedCell) : QString();
-    // The control is found again by its kind and its words: it may now serve another row.
-    const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
+    // The control in the row is found again by its kind and its words: it may now serve another row. The focus
+    // elsewhere, as on a screen that has just arrived, reads nothing.
+    const QMetaObject *focusedKind = focusedCell && focus != focusedCell ? focus->metaObject() : nullptr;
     const QString focusedWords = focusedKind ? FocusMarks::wordsOf(focus) : QString();
     // A control of the list's header or footer, views that come back as they were, keeps it too.
     const QPointer<QWidget> aside = focus && focus != this && !focusedCell && isAncestorOf(focus) ? focus : nullptr;

@@ -10,6 +10,9 @@ namespace DevTrade {
 // Another user's portfolio bought at once: one fund order per fund, each naming the follow-buy's number
 // (followIdOf()). Its record keeps the portfolio it bought.
 struct FollowBuy {
+    // The least a follow-buy may come to, in cents.
+    static constexpr qint64 MinimumCents = 100000;
+
     // A fund of the portfolio and its part of it in basis points; the cash fund charges no fee.
     struct Holding {
         QString code;

@@ -378,15 +378,19 @@ qint64 TradeBooks::maxPrice(const QString &fundCode) const {
     return DevMoney::hundredths(world().text(QStringLiteral("SELECT max_price FROM funds WHERE code = ?"), {fundCode}));
 }
 
-std::optional<QString> TradeBooks::beyondLimits(const QList<OrderFund> &funds, PaySource paySource) const {
+std::optional<QString> TradeBooks::buyRefusal(DevAccounts::Account &account, const Purchase &purchase) {
+    if (purchase.cents < purchase.minimum)
+        return QStringLiteral("购买金额不能低于%1元").arg(DevMoney::decimal(purchase.minimum));
     qint64 paid = 0;
-    for (const OrderFund &fund : funds) {
+    for (const OrderFund &fund : purchase.funds) {
         if (fund.cents > maxPrice(fund.fundCode))
             return QStringLiteral("已超出最大购买金额");
         paid += fund.cents;
     }
-    if (paySource == PaySource::Card && paid > CardLimit)
+    if (purchase.paySource == PaySource::Card && paid > CardLimit)
         return QStringLiteral("超出银行卡单笔支付限额");
+    if (purchase.paySource == PaySource::Cash && paid > book(account).state.cash)
+        return QStringLiteral("账户余额不足");
     return std::nullopt;
 }
 

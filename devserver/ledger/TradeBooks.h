@@ -85,6 +85,15 @@ struct BuyTerms {
     QString status;
 };
 
+// A buy: the money asked for and the least it may be, and what of it is paid at once, each fund's part, from where
+// (none while it is only planned).
+struct Purchase {
+    qint64 cents = 0;
+    qint64 minimum = 0;
+    QList<OrderFund> funds;
+    PaySource paySource = PaySource::None;
+};
+
 class TradeBooks {
 public:
     TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans);
@@ -108,10 +117,10 @@ public:
     // The fund's smallest and largest buy, in cents.
     qint64 minPrice(const QString &fundCode) const;
     qint64 maxPrice(const QString &fundCode) const;
-    // Why a purchase paid at once from `paySource` passes a limit every purchase keeps, a single fund's, a
-    // programme's or a follow-buy's: a fund's part above the fund's largest buy, or a card payment above the card's
-    // limit for one payment. Nothing when it keeps them.
-    std::optional<QString> beyondLimits(const QList<OrderFund> &funds, PaySource paySource) const;
+    // Why the account may not make `purchase`, in the words every buy answers with, a single fund's, a programme's
+    // or a follow-buy's: its whole below its minimum, a fund's part above the fund's largest buy, a card payment above
+    // the card's limit for one payment, or a payment from the cash account above its cash. Nothing when it may.
+    std::optional<QString> buyRefusal(DevAccounts::Account &account, const Purchase &purchase);
 
     // A fund bought or sold, money or hundredths of a share; a follow-buy names its record.
     Order placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, PaySource paySource,

@@ -24,8 +24,6 @@ using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 using DevMoney::decimal;
 
-constexpr qint64 MinimumCents = 100000;
-
 using Holding = DevTrade::FollowBuy::Holding;
 using Record = DevTrade::FollowBuy;
 
@@ -68,7 +66,7 @@ QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {
                                  {QStringLiteral("fund_name"), holding.name},
                                  {QStringLiteral("hold_rate"), decimal(holding.basisPoints)},
                                  {QStringLiteral("fee_rate"), holding.feeRate}});
-    return {{QStringLiteral("min_pic"), decimal(MinimumCents)},
+    return {{QStringLiteral("min_pic"), decimal(DevTrade::FollowBuy::MinimumCents)},
             {QStringLiteral("her_name"), herName},
             {QStringLiteral("fund_list"), funds}};
 }
@@ -145,8 +143,6 @@ Reply followBuy(FollowBuys &paths, DevAccounts::Account &account, const Request 
     if (!paySource)
         return OrderWire::unknownPaySource();
     const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
-    if (amount < MinimumCents)
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
     const QString tuserId = request.params.value(QStringLiteral("vuserId"));
     const QList<Holding> holdings = portfolioOf(*paths.portfolios, tuserId);
     if (holdings.isEmpty())
@@ -161,18 +157,14 @@ Reply followBuy(FollowBuys &paths, DevAccounts::Account &account, const Request 
     record.paySource = *paySource;
     record.createdAt = paths.world.now();
     QList<DevTrade::OrderFund> funds;
-    qint64 charged = 0;
     for (const auto &[holding, cents] : parts(record)) {
-        if (!skipped(record, holding)) {
+        if (!skipped(record, holding))
             funds.append({holding.code, cents});
-            charged += cents;
-        }
     }
     // The fund orders are paid at once, within the limits a single fund's buy keeps.
-    if (const std::optional<QString> refusal = paths.books->beyondLimits(funds, *paySource))
+    if (const std::optional<QString> refusal =
+            paths.books->buyRefusal(account, {amount, DevTrade::FollowBuy::MinimumCents, funds, *paySource}))
         return Reply::failure(QStringLiteral("201"), *refusal);
-    if (*paySource == DevTrade::PaySource::Cash && charged > paths.books->book(account).state.cash)
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
     record.id = paths.books->placeFollowBuy(record, funds);
     return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
 }

@@ -144,7 +144,7 @@ QList<DevTrade::OrderFund> orderFunds(const QList<ProgrammeOrders::Part> &parts)
 }
 
 // An order no fund could take in full is refused before it is planned; how it is paid is the payment's to check.
-Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const DevAccounts::Account &account,
+Reply buyProgramme(DevTrade::TradeBooks &books, ProgrammeOrders &orders, DevAccounts::Account &account,
                    const Request &request) {
     const DevWorld &world = books.world();
     const std::optional<Programme> programme =
@@ -152,11 +152,9 @@ Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, c
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
     const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("buyPrice")));
-    if (amount < qint64(std::llround(programme->minPrice * 100)))
-        return Reply::failure(QStringLiteral("201"),
-                              QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
     if (const std::optional<QString> refusal =
-            books.beyondLimits(orderFunds(orders.parts(programme->id, amount)), DevTrade::PaySource::None))
+            books.buyRefusal(account, {amount, qint64(std::llround(programme->minPrice * 100)),
+                                       orderFunds(orders.parts(programme->id, amount)), DevTrade::PaySource::None}))
         return Reply::failure(QStringLiteral("201"), *refusal);
     const ProgrammeOrders::Order *order =
         orders.create(userIdOf(account), programme->id, amount, TradingCalendar::dayOf(world.now()));
@@ -197,12 +195,10 @@ Reply payProgramme(DevTrade::TradeBooks &books, DevAccounts::Account &account, c
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
-    // What is paid at once is one payment, within the limits a single fund's buy keeps.
-    if (const std::optional<QString> refusal = books.beyondLimits(funds, *paySource))
+    // What is paid at once is one payment, within the limits a single fund's buy keeps; from the cash account the
+    // money leaves it at once.
+    if (const std::optional<QString> refusal = books.buyRefusal(account, {charged, 0, funds, *paySource}))
         return Reply::failure(QStringLiteral("201"), *refusal);
-    // From the cash account the money leaves it at once.
-    if (*paySource == DevTrade::PaySource::Cash && charged > money.state.cash)
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
     books.placeProgramme(money.userId, DevTrade::OrderKind::Buy, order->programmeId, order->programmeName, order->id,
                          funds, *paySource);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));

@@ -40,14 +40,11 @@ DevHttp::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevHt
     const std::optional<PaySource> paySource = OrderWire::paySource(request.params.value(QStringLiteral("payType")));
     if (!DevCatalogue::exists(books.world(), fundCode))
         return refuse(QStringLiteral("基金不存在"));
-    if (cents < books.minPrice(fundCode))
-        return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
     if (!paySource)
         return OrderWire::unknownPaySource();
-    if (const std::optional<QString> refusal = books.beyondLimits({{fundCode, cents}}, *paySource))
+    if (const std::optional<QString> refusal =
+            books.buyRefusal(account, {cents, books.minPrice(fundCode), {{fundCode, cents}}, *paySource}))
         return refuse(*refusal);
-    if (*paySource == PaySource::Cash && cents > books.book(account).state.cash)
-        return refuse(QStringLiteral("账户余额不足"));
     const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Buy, cents, *paySource);
     return DevHttp::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},

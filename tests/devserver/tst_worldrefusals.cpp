@@ -144,7 +144,9 @@ private Q_SLOTS:
         QCOMPARE(field(created, "openId"), newcomer.openId);
     }
 
-    void purchasesKeepTheSingleFundLimits_data() {
+    // Every buy, of a fund, a programme or another user's portfolio, is refused in the same words and writes nothing:
+    // below its least, beyond a fund's largest buy or the card's limit, or beyond the cash it is paid from.
+    void purchasesKeepTheirLimits_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<Params>("params");
         // A programme payment's order, made first.
@@ -154,13 +156,29 @@ private Q_SLOTS:
         const QString beyondCard = QStringLiteral("201 超出银行卡单笔支付限额");
         const QString huge = QStringLiteral("999999999999.00");
         const QString overCard = QStringLiteral("60000.00");
+        const QString beyondCash = QStringLiteral("201 账户余额不足");
+        const QString overCash = QStringLiteral("40000.00");
         const QString card = QStringLiteral("2");
-        const auto buy = [&](const QString &price) {
-            return withPassword({{"fundCode", "960004"}, {"price", price}, {"payType", card}});
+        const QString cash = QStringLiteral("1");
+        const auto buy = [&](const QString &price, const QString &paid = QStringLiteral("2")) {
+            return withPassword({{"fundCode", "960004"}, {"price", price}, {"payType", paid}});
         };
-        const auto follow = [&](const QString &price) {
-            return withPassword({{"vuserId", "2001"}, {"price", price}, {"payType", card}});
+        const auto follow = [&](const QString &price, const QString &paid = QStringLiteral("2")) {
+            return withPassword({{"vuserId", "2001"}, {"price", price}, {"payType", paid}});
         };
+        QTest::newRow("a fund below its smallest buy")
+            << "fundInfo/userBuyFund" << buy("9.99") << QString() << "201 购买金额不能低于10.00元";
+        QTest::newRow("a fund beyond the cash")
+            << "fundInfo/userBuyFund" << buy(overCash, cash) << QString() << beyondCash;
+        QTest::newRow("a programme below its least")
+            << "programme/userBuyProgramme" << Params{{"programmeId", "1001"}, {"buyPrice", "999.99"}} << QString()
+            << "201 购买金额不能低于1000.00元";
+        QTest::newRow("a programme paid beyond the cash")
+            << "programme/payProgrammeFund" << withPassword({{"payType", cash}}) << overCash << beyondCash;
+        QTest::newRow("a follow-buy below its least")
+            << "fundinfo/buyFundGroup" << follow("999.99") << QString() << "201 购买金额不能低于1000.00元";
+        QTest::newRow("a follow-buy beyond the cash")
+            << "fundinfo/buyFundGroup" << follow(overCash, cash) << QString() << beyondCash;
         QTest::newRow("a fund beyond its largest buy")
             << "fundInfo/userBuyFund" << buy(huge) << QString() << beyondFund;
         QTest::newRow("a fund beyond the card's limit")
@@ -176,7 +194,7 @@ private Q_SLOTS:
             << "fundinfo/buyFundGroup" << follow(overCard) << QString() << beyondCard;
     }
 
-    void purchasesKeepTheSingleFundLimits() {
+    void purchasesKeepTheirLimits() {
         QFETCH(QString, path);
         QFETCH(Params, params);
         QFETCH(QString, ordered);

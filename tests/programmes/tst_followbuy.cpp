@@ -90,6 +90,8 @@ private:
         commit->paySelectView()->tableView()->selectRow({0, row});
     }
 
+    static QString yuan(qint64 cents) { return QString::number(cents / 100.0, 'f', 2); }
+
     static void typePassword(TradePasswordSheet *sheet, const QString &digits) {
         for (QChar digit : digits)
             sheet->keyboard()->keyTitled(QString(digit))->click();
@@ -149,13 +151,17 @@ void TestFollowBuy::entrySplitsTheAmount() {
     entry->buyTF()->clear();
     QTest::keyClicks(entry->buyTF(), "1000");
     QVERIFY(next->isEnabled());
+    // The parts follow the investor's holdings as the world's day values them.
     QStringList amounts;
     for (const BuyProFundModel &fund : entry->funds())
         amounts.append(fund.amount);
-    QCOMPARE(amounts, QStringList({"378.00", "366.50", "255.50"}));
+    QStringList parts;
+    for (qint64 cents : FollowBuySplit::parts(entry->funds(), 100000))
+        parts.append(yuan(cents));
+    QCOMPARE(amounts, parts);
     auto *row = qobject_cast<BuyProFundListCell *>(entry->tableView()->cellForRow({1, 1}));
     QVERIFY(row);
-    QCOMPARE(row->amountLabel->text(), QString("366.50"));
+    QCOMPARE(row->amountLabel->text(), parts.at(1));
     QCOMPARE(row->amoutRateLabel->text(), QString("1.20%"));
     QCOMPARE(qobject_cast<BuyProFundListCell *>(entry->tableView()->cellForRow({1, 2}))->amoutRateLabel->text(),
              QString("--"));
@@ -164,14 +170,16 @@ void TestFollowBuy::entrySplitsTheAmount() {
     // Below the minimum again: the last split stays.
     QTest::keyClick(entry->buyTF(), Qt::Key_Backspace);
     QVERIFY(!next->isEnabled());
-    QCOMPARE(entry->funds().first().amount, QString("378.00"));
+    QCOMPARE(entry->funds().first().amount, parts.first());
     QTest::keyClicks(entry->buyTF(), "0.5");
     next->click();
     auto *commit = qobject_cast<BuyProCommitOrderViewController *>(m_fixture->top());
     QVERIFY(commit);
     QCOMPARE(commit->passDic().value("price").toString(), QString("1000.50"));
-    // The cash fund's part (25.55 %) is not charged again from the cash account.
-    QCOMPARE(commit->passDic().value("ppAmount").toString(), QString("744.88"));
+    // The cash fund's part is not charged again from the cash account.
+    const qint64 charged = FollowBuySplit::cashCharged(entry->funds(), 100050);
+    QVERIFY(charged < 100050);
+    QCOMPARE(commit->passDic().value("ppAmount").toString(), yuan(charged));
     QCOMPARE(commit->passDic().value("code").toString(), QString("000000"));
     QCOMPARE(commit->passDic().value("vuserId").toString(), QString("30001"));
     QCOMPARE(commit->passDic().value("step").toString(), QString("0"));

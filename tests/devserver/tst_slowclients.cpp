@@ -1,5 +1,6 @@
 #include "devserver/app/DevServer.h"
 #include "tests/support/Crowd.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/RawRequests.h"
@@ -50,6 +51,14 @@ int threads() {
 }
 
 } // namespace
+
+// The sanitizers' allocator keeps what is freed for a while and shadows every byte: the crowd's few hundred
+// connections come to a few hundred megabytes there, still far below a thread or a reply kept for each of them.
+#ifdef ORBELUNE_SANITIZED_HEAP
+constexpr qint64 CrowdResidentBound = 1024 * 1024 * 1024;
+#else
+constexpr qint64 CrowdResidentBound = 64 * 1024 * 1024;
+#endif
 
 // The development server beside crowds of slow clients, at a desktop's usual limit of open files: clients that drip
 // large bodies, and clients that ask and never read, hold no thread of the server and little of its memory, and where
@@ -128,7 +137,7 @@ private Q_SLOTS:
         // No upload of the crowd is whole; every reader of the crowd the server holds is being answered.
         if (uploads)
             QCOMPARE(heard, closed);
-        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+        QVERIFY2(grown < CrowdResidentBound, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
         if (uploads)
             QVERIFY2(threads() - threadsBefore < 8, qPrintable(QString::number(threads() - threadsBefore)));
     }

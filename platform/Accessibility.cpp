@@ -86,6 +86,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessiblePicture(static_cast<QWidget *>(object), picture->role, picture->describe);
     if (className == QLatin1String("Label"))
         return new AccessibleLabel(static_cast<QLabel *>(object));
+    if (className == QLatin1String("ChoiceGroup"))
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Grouping);
     if (className == QLatin1String("ViewController"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("Window"))

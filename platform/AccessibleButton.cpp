@@ -63,6 +63,7 @@ QAccessible::State AccessibleButton::state() const {
     state.pressed = button()->isDown();
     switch (role()) {
     case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
         state.checkable = true;
         state.checked = button()->isSelected();
         break;
@@ -80,7 +81,8 @@ QStringList AccessibleButton::actionNames() const {
     QStringList names;
     // A button shown as a picture, as a step's mark, is no control: a reader is offered no press on it.
     if (widget()->isEnabled() && role() != QAccessible::Graphic)
-        names << (role() == QAccessible::CheckBox ? toggleAction() : pressAction());
+        names << (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton ? toggleAction()
+                                                                                        : pressAction());
     return names + QAccessibleWidget::actionNames();
 }
 

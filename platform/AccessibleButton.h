@@ -4,8 +4,8 @@
 
 class Button;
 
-// A Button as a screen reader sees it: its accessible name or title, its role (a push button, a tick that is
-// checked while selected, a tab that is selected), pressed, and a press action that taps it.
+// A Button as a screen reader sees it: its accessible name or title, its role (a push button, a tick or a choice that
+// is checked while selected, a tab that is selected), pressed, and a press action that taps it.
 class AccessibleButton : public AccessibleContainer {
 public:
     explicit AccessibleButton(Button *button);

@@ -25,7 +25,8 @@ void Button::setSelected(bool selected) {
     update();
     // A reader that starts listening later reads the state as it is then.
     if (QAccessible::isActive() &&
-        (m_accessibleRole == QAccessible::CheckBox || m_accessibleRole == QAccessible::PageTab)) {
+        (m_accessibleRole == QAccessible::CheckBox || m_accessibleRole == QAccessible::RadioButton ||
+         m_accessibleRole == QAccessible::PageTab)) {
         QAccessible::State changed;
         changed.checked = changed.selected = true;
         QAccessibleStateChangeEvent event(this, changed);
@@ -35,6 +36,11 @@ void Button::setSelected(bool selected) {
 
 void Button::setTick(const QString &name) {
     m_accessibleRole = QAccessible::CheckBox;
+    setAccessibleName(name);
+}
+
+void Button::setChoice(const QString &name) {
+    m_accessibleRole = QAccessible::RadioButton;
     setAccessibleName(name);
 }
 

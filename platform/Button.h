@@ -21,11 +21,15 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     bool isHighlighted() const { return isDown(); }
-    // What a screen reader takes it for: a push button, a tick (checked while selected) or a tab (selected).
+    // What a screen reader takes it for: a push button, a tick or a choice (checked while selected) or a tab
+    // (selected).
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     // Makes this a tick, as agreement ticks are: a checkable control named `name`, checked while selected.
     void setTick(const QString &name);
+    // Makes this one of a group of choices of which one is chosen, a radio button named `name`, checked while
+    // selected.
+    void setChoice(const QString &name);
     State currentState() const;
 
     void setTitleColor(const QColor &color, State state = Normal);

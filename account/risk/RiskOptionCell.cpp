@@ -21,7 +21,7 @@ RiskOptionCell::RiskOptionCell(const QString &text, qreal textHeight, QWidget *p
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setText(text);
-    m_button->setTick(text);
+    m_button->setChoice(text);
     m_label->setGeometry(47, 10, Window::Width - 62, int(textHeight) + 4);
 }
 

@@ -16,6 +16,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
+#include "platform/ChoiceGroup.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -41,8 +42,8 @@ void RiskTestViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("取消"));
     rightBtn()->show();
     auto *scroll = new QScrollArea(this);
-    // It takes the keyboard to scroll the questions.
-    scroll->setAccessibleName(QStringLiteral("风险测评题目"));
+    // The keyboard goes to the answers, and the area scrolls to the one it is on.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,6 +104,11 @@ void RiskTestViewController::showQuestion() {
     header->setFixedHeight(h + 29 + 15);
     m_layout->addWidget(header);
 
+    // The question names its answers, so a reader hears it with the answer it lands on.
+    auto *answers = new ChoiceGroup(m_question.question);
+    auto *column = new QVBoxLayout(answers);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     for (int row = 0; row < m_question.options.size(); ++row) {
         QuestionOptionModel &option = m_question.options[row];
         const qreal t = Utils::heightForText(option.option, w - 62, Fonts::system(16));
@@ -111,8 +117,9 @@ void RiskTestViewController::showQuestion() {
         cell->setFixedHeight(int(option.cellHeight));
         connect(cell, &RiskOptionCell::tapped, this, [this, row] { chooseOption(row); });
         m_cells.append(cell);
-        m_layout->addWidget(cell);
+        column->addWidget(cell);
     }
+    m_layout->addWidget(answers);
 
     m_footer = new RiskTestFooterView;
     m_footer->resize(w, m_footer->height());

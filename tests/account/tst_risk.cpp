@@ -35,6 +35,7 @@ private Q_SLOTS:
     void failedSubmissionKeepsAnswers();
     void defaultAnswers();
     void theResultIsWhereTheFocusLands();
+    void aQuestionIsHeardWithTheAnswerItLandsOn();
     void cancelFromPushedQuestionnaireReturnsToOpener();
     void cancelFromPresentedQuestionnaireReportsCancelled();
     void leavingTheEntryReportsCancelled();
@@ -191,6 +192,38 @@ void TestRisk::theResultIsWhereTheFocusLands() {
     QVERIFY(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
                 ->text(QAccessible::Name)
                 .startsWith("您是保守型投资者"));
+}
+
+// The focus lands on an answer, a radio button in a group named by the question, so a reader hears the question with
+// it; back on a question answered, the answer chosen is the one checked.
+void TestRisk::aQuestionIsHeardWithTheAnswerItLandsOn() {
+    m_fixture->window->activateWindow();
+    QVERIFY(windowActive(m_fixture->window.get()));
+    presentEntry()->footerView()->confrimBtn()->click();
+    const auto heard = [](RiskTestViewController *screen) {
+        if (!waitOrFail([screen] { return screen && screen->isAncestorOf(QApplication::focusWidget()); }))
+            return QStringList();
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QAccessibleInterface *group = answer->parent();
+        while (group && group->role() != QAccessible::Grouping)
+            group = group->parent();
+        return QStringList{group ? group->text(QAccessible::Name) : QString(), answer->text(QAccessible::Name)};
+    };
+    WAIT_VERIFY(question());
+    RiskTestViewController *first = question();
+    const QuestionModel asked = first->question();
+    QCOMPARE(heard(first), (QStringList{asked.question, asked.options.first().option}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->role(), QAccessible::RadioButton);
+
+    answer({3});
+    question()->leftbtn()->click();
+    WAIT_COMPARE(question()->question().numberLabel(), QString("1、"));
+    for (int row = 0; row < first->optionCells().size(); ++row) {
+        const QAccessible::State state =
+            QAccessible::queryAccessibleInterface(first->optionCells().at(row)->chooseButton())->state();
+        QVERIFY(state.checkable);
+        QCOMPARE(bool(state.checked), row == 2);
+    }
 }
 
 void TestRisk::cancelFromPushedQuestionnaireReturnsToOpener() {

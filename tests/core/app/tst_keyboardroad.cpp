@@ -194,17 +194,20 @@ private:
         ON_ROAD(arrive("VentureTestViewController"));
         ON_ROAD(tabTo("开始测评"));
         press(Qt::Key_Space);
-        // Each question is heard first and its first answer is a Tab away; the next question follows, until the
-        // result is to be had.
-        const QString question = QStringLiteral("风险测评题目");
+        // Each question lands on its first answer, a choice; the next question follows, until the result is to be
+        // had.
         const QString result = QStringLiteral("获取风险评测结果");
-        ON_ROAD(arrive("RiskTestViewController", question));
+        const auto onAnAnswer = [] {
+            QAccessibleInterface *control = focus() ? QAccessible::queryAccessibleInterface(focus()) : nullptr;
+            return control && control->role() == QAccessible::RadioButton;
+        };
+        ON_ROAD(arrive("RiskTestViewController"));
         int answered = 0;
-        while (heard() == question && answered < 20) {
-            press(Qt::Key_Tab);
+        for (ViewController *asking = nullptr; screen() != asking && answered < 20; ++answered) {
+            asking = screen();
+            ON_ROAD(waitUntil([&] { return asking->isAncestorOf(focus()) && onAnAnswer(); }));
             press(Qt::Key_Space);
-            ++answered;
-            ON_ROAD(waitUntil([&] { return heard() == question || reachable(result); }));
+            ON_ROAD(waitUntil([&] { return screen() != asking || reachable(result); }));
         }
         QCOMPARE(answered, 11);
         ON_ROAD(tabTo(result));

@@ -35,9 +35,9 @@ int Prompt::defaultButtonIndex() const {
 }
 
 QString Prompt::question() const {
-    if (!m_message.isEmpty())
-        return m_message;
-    return m_title.isEmpty() ? m_buttons.join(QStringLiteral(", ")) : m_title;
+    QStringList said{m_title, m_message};
+    said.removeAll(QString());
+    return (said.isEmpty() ? m_buttons : said).join(QStringLiteral(", "));
 }
 
 void Prompt::show() {

@@ -22,7 +22,7 @@ public:
     int cancelButtonIndex() const { return m_cancelIndex; }
     // The button the prompt proposes: the first that does not cancel, else the cancel; -1 without buttons.
     int defaultButtonIndex() const;
-    // What the prompt asks: its message, else its title, else, for a sheet of choices alone, its choices.
+    // What the prompt says, its title and its message as they read, else, for a sheet of choices alone, its choices.
     QString question() const;
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }

@@ -629,7 +629,7 @@ private Q_SLOTS:
         QTest::newRow("a question, the way on proposed over its cancel")
             << false << "提示"
             << "您还未实名认证,请先实名认证再购买"
-            << "取消" << QStringList{"确认"} << "您还未实名认证,请先实名认证再购买"
+            << "取消" << QStringList{"确认"} << "提示, 您还未实名认证,请先实名认证再购买"
             << "确认";
         QTest::newRow("a title alone") << false << "请选择银行"
                                        << ""
@@ -637,8 +637,12 @@ private Q_SLOTS:
                                        << "确定";
         QTest::newRow("a cancel alone") << false << "提示"
                                         << "网络不给力,请稍后再试"
-                                        << "知道了" << QStringList() << "网络不给力,请稍后再试"
+                                        << "知道了" << QStringList() << "提示, 网络不给力,请稍后再试"
                                         << "知道了";
+        QTest::newRow("an outcome and why") << false << "分享失败"
+                                            << "未安装客户端"
+                                            << "取消" << QStringList() << "分享失败, 未安装客户端"
+                                            << "取消";
         QTest::newRow("a sheet of choices")
             << true << ""
             << ""

@@ -531,8 +531,8 @@ class Walk(RealWindow):
         self.lands_on("push button", "记录")
 
     def buy_gate(self):
-        """Signed out and in again as a newcomer, a buy meets the gate's prompt: an alert said as it shows, named by
-        its question, with the focus on the way on it proposes; 取消 closes it, the focus back on 购买."""
+        """Signed out and in again as a newcomer, a buy meets the gate's prompt: an alert said as it shows, named by its
+        title and question, with the focus on the way on it proposes; 取消 closes it, the focus back on 购买."""
         self.back_to_the_tabs()
         self.press("page tab", "我的")
         self.press("list item", re.compile("^澄岚投资者"), self.arrive("我的"))
@@ -550,7 +550,7 @@ class Walk(RealWindow):
         page = self.arrive(re.compile("^澄岚新兴动力股票"))
         self.press("push button", re.compile("^购买"), page)
         self.press("push button", "实盘购买")
-        question = "您还未实名认证,请先实名认证再购买"
+        question = "提示, 您还未实名认证,请先实名认证再购买"
         wait_for("the prompt's question to be said", lambda: question in self.alerts)
         print("heard: %s" % question)
         prompt = self.control("alert", question)

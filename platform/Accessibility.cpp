@@ -41,6 +41,11 @@ QHash<QString, Picture> &pictureClasses() {
     return pictures;
 }
 
+QHash<QString, QAccessible::Role> &panelClasses() {
+    static QHash<QString, QAccessible::Role> panels;
+    return panels;
+}
+
 QSet<QString> &linkedTextClasses() {
     static QSet<QString> names;
     return names;
@@ -78,6 +83,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
     if (className == QLatin1String("PromptOverlay"))
         return new AccessibleContainer(static_cast<QWidget *>(object),
                                        static_cast<PromptOverlay *>(object)->accessibleRole());
+    if (const auto panel = panelClasses().constFind(className); panel != panelClasses().cend())
+        return new AccessibleContainer(static_cast<QWidget *>(object), *panel);
     if (className == QLatin1String("Toast"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("MarqueeLabel"))
@@ -177,6 +184,10 @@ void Accessibility::descriptionChanged(QWidget *picture) {
         return;
     QAccessibleEvent event(picture, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void Accessibility::addPanel(const QMetaObject *widgetClass, QAccessible::Role role) {
+    panelClasses().insert(QLatin1String(widgetClass->className()), role);
 }
 
 void Accessibility::addLinkedText(const QMetaObject *widgetClass) {

@@ -25,6 +25,9 @@ public:
                            const Describe &describe = {});
     // Tells a screen reader that listens that what `picture` shows has changed.
     static void descriptionChanged(QWidget *picture);
+    // Makes `widgetClass`, a panel holding controls, as one laid over the window, read as `role` (an alert that is
+    // said as it shows), named by its accessible name.
+    static void addPanel(const QMetaObject *widgetClass, QAccessible::Role role);
     // Makes `widgetClass`, a widget class that is also LinkedText, read as its text and its links.
     static void addLinkedText(const QMetaObject *widgetClass);
     // A screen reader's press on `control` moves the keyboard to it first, where it takes the keyboard: the control

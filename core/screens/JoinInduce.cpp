@@ -1,5 +1,6 @@
 #include "core/screens/JoinInduce.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int CardWidth = 290;
 constexpr int Radius = 5;
 constexpr int CloseSize = 32;
+const QString Offer = QStringLiteral("注册或登录后,即可关注基金、加入自选、购买和评论");
 
 // The white card with rounded corners.
 class RoundCard : public QWidget {
@@ -76,8 +78,7 @@ JoinInduce::JoinInduce(QWidget *parent)
     layout->setSpacing(12);
     layout->addWidget(icon);
     layout->addWidget(label(QStringLiteral("加入Orbelune"), Fonts::boldSystem(18), "333333", m_frameRoundView));
-    layout->addWidget(label(QStringLiteral("注册或登录后,即可关注基金、加入自选、购买和评论"), Fonts::system(13),
-                            "999999", m_frameRoundView));
+    layout->addWidget(label(Offer, Fonts::system(13), "999999", m_frameRoundView));
     layout->addSpacing(8);
     layout->addWidget(m_registerBtn);
     layout->addWidget(m_loginBtn);
@@ -90,6 +91,10 @@ JoinInduce::JoinInduce(QWidget *parent)
     m_closeBtn->raise();
     connect(m_closeBtn, &Button::clicked, this, &JoinInduce::close);
     m_closeBtn->setAccessibleName(QStringLiteral("关闭"));
+    // Said as it shows, as a prompt is, by its heading and what it offers.
+    Accessibility::addPanel(&staticMetaObject, QAccessible::AlertMessage);
+    setAccessibleName(QStringLiteral("加入Orbelune"));
+    setAccessibleDescription(Offer);
     DesktopKeys::setBackHandler(this, [this] { m_closeBtn->click(); });
 }
 

@@ -13,6 +13,8 @@
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
+#include <QAccessible>
+
 namespace {
 
 JoinInduce *panel(Window *window) {
@@ -165,6 +167,10 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
     JoinInduce *invitation = panel(m_fixture->window.get());
     QVERIFY(invitation);
     QVERIFY(m_fixture->requests("optional/addoptional").isEmpty());
+    // A reader hears it as it shows, by its heading.
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(invitation);
+    QCOMPARE(heard->role(), QAccessible::AlertMessage);
+    QCOMPARE(heard->text(QAccessible::Name), QString("加入Orbelune"));
 
     invitation->loginBtn()->click();
     QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));

@@ -167,9 +167,9 @@ TableViewCell *FundDealDetailViewController::figureCell(int row) const {
         break;
     case 4:
         cell->titleLabel()->setText(QStringLiteral("确认净值"));
-        cell->valueLabel()->setText(QStringLiteral("%1(%2)").arg(
-            Utils::toFormatPrice4String(m_order.field(&FundDealDetailModel::fund_net)),
-            OrderProgress::date(m_order.field(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd"))));
+        cell->valueLabel()->setText(OrderProgress::netOfDay(m_order.field(&FundDealDetailModel::fund_net),
+                                                            m_order.field(&FundDealDetailModel::fund_net_date),
+                                                            m_order.field(&FundDealDetailModel::confirm_date)));
         break;
     default:
         cell->titleLabel()->setText(QStringLiteral("手续费"));

@@ -63,6 +63,14 @@ QString OrderProgress::dateWithWeek(const QString &seconds, const QString &patte
     return date(seconds, pattern) + Utils::formatTimeWeek(seconds.trimmed().toDouble());
 }
 
+QString OrderProgress::netOfDay(const QString &net, const QString &seconds, const QString &fallback) {
+    QString day = date(seconds, QStringLiteral("MM-dd"));
+    if (day.isEmpty())
+        day = date(fallback, QStringLiteral("MM-dd"));
+    const QString value = Utils::toFormatPrice4String(net);
+    return day.isEmpty() ? value : QStringLiteral("%1(%2)").arg(value, day);
+}
+
 QList<ProgressStep> OrderProgress::steps() const {
     QList<ProgressStep> steps{stepOne(), stepTwo(), stepThree()};
     if (isBuy() && !isSubscription())
@@ -151,9 +159,8 @@ QList<std::pair<QString, QString>> OrderProgress::figures() const {
     if (s == 2) {
         QList<std::pair<QString, QString>> rows{
             {QStringLiteral("确认净值"),
-             QStringLiteral("%1(%2)").arg(
-                 Utils::toFormatPrice4String(field(&FundDealDetailModel::reckon_fund_net)),
-                 date(field(&FundDealDetailModel::reckon_fund_net_date), QStringLiteral("MM-dd")))}};
+             netOfDay(field(&FundDealDetailModel::reckon_fund_net), field(&FundDealDetailModel::reckon_fund_net_date),
+                      field(&FundDealDetailModel::reckon_confirm_date))}};
         if (isBuy())
             rows.append({QStringLiteral("预估份额"), QStringLiteral("%1份").arg(Utils::toFormatPriceString(
                                                          field(&FundDealDetailModel::reckon_fund_net_share)))});
@@ -169,8 +176,8 @@ QList<std::pair<QString, QString>> OrderProgress::figures() const {
          QStringLiteral("%1份").arg(Utils::toFormatPriceString(field(&FundDealDetailModel::confirm_share)))},
         // The net value with its own day, the trade day's: the shares are confirmed a trading day later.
         {QStringLiteral("确认净值"),
-         QStringLiteral("%1(%2)").arg(Utils::toFormatPrice4String(field(&FundDealDetailModel::confirm_net)),
-                                      date(field(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd")))},
+         netOfDay(field(&FundDealDetailModel::confirm_net), field(&FundDealDetailModel::fund_net_date),
+                  field(&FundDealDetailModel::confirm_date))},
         {QStringLiteral("手续费"),
          Utils::toFormatPriceString(field(&FundDealDetailModel::poundage)) + QStringLiteral("元")},
     };

@@ -47,6 +47,8 @@ public:
     static QString date(const QString &seconds, const QString &pattern);
     // The date in `pattern` followed by its weekday.
     static QString dateWithWeek(const QString &seconds, const QString &pattern);
+    // A net value with the day it is of in brackets, that of `seconds`, else of `fallback`; alone without either.
+    static QString netOfDay(const QString &net, const QString &seconds, const QString &fallback);
 
 private:
     QString field(QString FundDealDetailModel::*member) const;

@@ -26,6 +26,8 @@ private Q_SLOTS:
 
     void progressModel_data();
     void progressModel();
+    void aNetValueReadsTheDayItIsOf_data();
+    void aNetValueReadsTheDayItIsOf();
     void freshBuyShowsItsProgressAndCancels();
     void stoppedOrders_data();
     void stoppedOrders();
@@ -215,6 +217,37 @@ void TestOrderProgress::progressModel() {
     QCOMPARE(progress.sectionCount(), sections);
     QCOMPARE(progress.showsNotice(), notice);
     QCOMPARE(progress.steps().first().icon, QString("申请已受理-红"));
+}
+
+void TestOrderProgress::aNetValueReadsTheDayItIsOf_data() {
+    QTest::addColumn<bool>("netDay");
+    QTest::addColumn<bool>("confirmDay");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("its own day") << true << true << "1.2299(09-29)";
+    QTest::newRow("the confirmation's day where a reply has not its own") << false << true << "1.2299(09-30)";
+    QTest::newRow("neither") << false << false << "1.2299";
+}
+
+// A confirmed order's net value reads with the day it is of, never with empty brackets.
+void TestOrderProgress::aNetValueReadsTheDayItIsOf() {
+    QFETCH(bool, netDay);
+    QFETCH(bool, confirmDay);
+    QFETCH(QString, shown);
+    const auto seconds = [](const char *day) {
+        return QString::number(QDateTime::fromString(QString::fromLatin1(day), Qt::ISODate).toSecsSinceEpoch());
+    };
+    FundDealDetailModel detail;
+    detail.trade_type = "022";
+    detail.marking_status = "4";
+    detail.confirm_net = "1.2299";
+    detail.fund_net_date = netDay ? seconds("2026-09-29T00:00:00+08:00") : QString();
+    detail.confirm_date = confirmDay ? seconds("2026-09-30T00:00:00+08:00") : QString();
+    const OrderProgress progress(RecordsFixture::deal("1", "TT1", "70001", "1", ""), detail);
+    const auto figures = progress.figures();
+    const auto net = std::find_if(figures.cbegin(), figures.cend(),
+                                  [](const auto &figure) { return figure.first == QStringLiteral("确认净值"); });
+    QVERIFY(net != figures.cend());
+    QCOMPARE(net->second, shown);
 }
 
 void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {

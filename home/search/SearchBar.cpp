@@ -5,17 +5,18 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 
-#include <QAction>
 #include <QPainter>
-#include <QToolButton>
 
 namespace {
 constexpr int Height = 30;
-}
+constexpr int BarGlassLeft = 9;
+constexpr int BarGlassSize = 14;
+} // namespace
 
 SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *parent)
     : QLineEdit(parent)
-    , m_cornerRadius(cornerRadius) {
+    , m_cornerRadius(cornerRadius)
+    , m_glass(Image::named(QStringLiteral("搜索放大镜"), QSize(BarGlassSize, BarGlassSize))) {
     setPlaceholderText(placeholder);
     setFont(Fonts::system(14));
     setFrame(false);
@@ -26,20 +27,9 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     colours.setColor(QPalette::Base, Qt::transparent);
     colours.setColor(QPalette::Text, QColor(0x333333));
     setPalette(colours);
-    setTextMargins(4, 0, 4, 0);
-    // The glass only shows what the field is for: no control, so a reader is offered no press on it, drawn the same
-    // as an enabled one; a tap on it is the field's, and it is no stop of Tab.
-    QIcon glassIcon;
-    const QPixmap glassPicture = Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14));
-    glassIcon.addPixmap(glassPicture, QIcon::Normal);
-    glassIcon.addPixmap(glassPicture, QIcon::Disabled);
-    QAction *glass = addAction(glassIcon, QLineEdit::LeadingPosition);
-    glass->setText(QStringLiteral("搜索"));
-    glass->setEnabled(false);
-    for (QToolButton *icon : findChildren<QToolButton *>()) {
-        if (icon->defaultAction() == glass)
-            icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    // The glass only shows what the field is for: the bar draws it before the text, so a reader meets no control
+    // in it, a tap on it is the field's, and it is no stop of Tab.
+    setTextMargins(BarGlassLeft + BarGlassSize + 7, 0, 4, 0);
     // The clear button's icon loads the image plugins: it is made once there is something to clear, which a bar
     // that never begins editing (the home tab's) never has.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -58,6 +48,8 @@ void SearchBar::paintEvent(QPaintEvent *event) {
     painter.drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
     painter.end();
     QLineEdit::paintEvent(event);
+    QPainter glass(this);
+    glass.drawPixmap(BarGlassLeft, (height() - BarGlassSize) / 2, m_glass);
 }
 
 void SearchBar::showInBar(NavigationController *navigationController, int x, int width) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPixmap>
 
 class NavigationController;
 
@@ -19,4 +20,5 @@ protected:
 
 private:
     int m_cornerRadius;
+    QPixmap m_glass;
 };

@@ -168,6 +168,12 @@ void TestSearch::typingSearchesAndFoldsSections() {
     QCOMPARE(tick->role(), QAccessible::CheckBox);
     QCOMPARE(tick->text(QAccessible::Name), QString("加自选"));
     QVERIFY(tick->state().checked);
+    // The box holds no control a reader could not press, as its glass would be: the clear button alone.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_screen->searchBar());
+    QStringList inBox;
+    for (int i = 0; i < box->childCount(); ++i)
+        inBox << box->child(i)->text(QAccessible::Name);
+    QCOMPARE(inBox, QStringList{"清除"});
     QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-results");
 

@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
 #include "platform/LinkedText.h"
+#include "platform/NameChanges.h"
 #include "platform/PromptOverlay.h"
 
 #include <QAction>
@@ -169,6 +170,7 @@ void Accessibility::install() {
     installed = true;
     QAccessible::installFactory(platformInterface);
     AppEvents::watch(new FieldNamer, {QEvent::Polish, QEvent::Show});
+    NameChanges::install();
 }
 
 void Accessibility::addDrawnItems(const QMetaObject *widgetClass) {

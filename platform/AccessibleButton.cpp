@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Button.h"
 #include "platform/CaptionReading.h"
+#include "platform/NameChanges.h"
 
 AccessibleButton::AccessibleButton(Button *button)
     : AccessibleContainer(button, button->accessibleRole()) {}
@@ -21,7 +22,10 @@ bool isText(QWidget *widget) {
 } // namespace
 
 QString AccessibleButton::text(QAccessible::Text t) const {
-    return Accessibility::spoken(ownText(t));
+    const QString text = Accessibility::spoken(ownText(t));
+    if (t == QAccessible::Name)
+        NameChanges::told(widget(), text);
+    return text;
 }
 
 QString AccessibleButton::ownText(QAccessible::Text t) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CaptionReading.h"
+#include "platform/NameChanges.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -27,7 +28,10 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
         // A caption stacked with its value is read with it.
         text = CaptionReading::withPartner(label(), Accessibility::spoken(text).simplified());
     }
-    return Accessibility::spoken(text);
+    text = Accessibility::spoken(text);
+    if (t == QAccessible::Name)
+        NameChanges::told(widget(), text);
+    return text;
 }
 
 QAccessible::State AccessibleLabel::state() const {

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/CaptionReading.h"
+#include "platform/NameChanges.h"
 #include "platform/ReadingOrder.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -54,6 +55,7 @@ QString AccessibleRow::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
         return AccessibleContainer::text(t);
     m_heard = words();
+    NameChanges::told(widget(), m_heard);
     return m_heard;
 }
 

@@ -10,10 +10,12 @@ import re
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 import pyatspi
 from gi.repository import GLib
@@ -237,6 +239,36 @@ def hear(node, depth=0):
     return lines
 
 
+class Shot:
+    """The screen at one moment, read from Xvfb's framebuffer file (XWD, 32 bits a pixel)."""
+
+    def __init__(self, path):
+        with open(path, "rb") as held:
+            data = held.read()
+        header = struct.unpack(">25I", data[:100])
+        # The header's size, the bytes of a line and the colours of the map.
+        self.line = header[12]
+        self.pixels = data[header[0] + 12 * header[19]:]
+
+    def colour(self, x, y):
+        """The (red, green, blue) of the pixel at `x`, `y`."""
+        at = y * self.line + 4 * x
+        return self.pixels[at + 2], self.pixels[at + 1], self.pixels[at]
+
+    def save(self, path, box):
+        """Writes the part `box` (x, y, width, height) of the screen to the PNG file `path`."""
+        x, y, width, height = box
+        rows = b"".join(b"\0" + b"".join(bytes(self.colour(x + i, y + j)) for i in range(width))
+                        for j in range(height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                      chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
 class RealWindow:
     """The display, the server and the program a walk reads; `arguments` names the program and the server."""
 
@@ -261,10 +293,82 @@ class RealWindow:
     def listen(self):
         """Registers the listeners a walk needs for what the bus says."""
 
+    def control(self, roles, named, where=None, then=None):
+        """The control of one of `roles` that `named` accepts, under `where`; `then`, where given, is done to it
+        once found, again on one found anew where the one found went meanwhile."""
+        label = named if isinstance(named, str) else named.pattern
+
+        def found():
+            node = find(where or self.app, roles, named)
+            if node is not None and then is not None:
+                then(node)
+            return node
+
+        return wait_for("%s \"%s\"" % ("/".join((roles,) if isinstance(roles, str) else roles), label), found)
+
+    def press(self, roles, named, where=None):
+        self.control(roles, named, where, then=press)
+
+    def type(self, roles, named, where, text):
+        self.control(roles, named, where, then=lambda node: type_into(node, text))
+
+    def arrive(self, title, patience=PATIENCE):
+        """Waits until the screen named `title` (a text, or a pattern its name starts with) has announced itself:
+        the focus is on it or inside it. Returns the screen's panel."""
+        said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
+
+        def screen():
+            node = announcing(self.app)
+            return node if node is not None and said.match(name(node)) else None
+
+        panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen, patience)
+        print("screen: %s" % name(panel))
+        self.met(panel)
+        return panel
+
+    def back_to_the_tabs(self):
+        """Goes back screen by screen, as a reader would, until the tabs show."""
+        pressed = [0.0]
+
+        def tabs():
+            if find(self.app, "page tab", "我的") is not None:
+                return True
+            # A back pressed while a screen slides may go unheard: it is pressed again a moment later.
+            back = find(self.app, "push button", "返回")
+            if back is not None and time.monotonic() - pressed[0] > 0.5:
+                pressed[0] = time.monotonic()
+                press(back)
+            return False
+
+        wait_for("the tabs", tabs)
+
+    def met(self, panel):
+        """Called with each screen arrive() comes to."""
+
+    def lands_on(self, roles, named, where=None):
+        """Waits until the focus is on the control of one of `roles` that `named` accepts (a text or a pattern),
+        under `where`. Returns the control."""
+        roles = (roles,) if isinstance(roles, str) else roles
+        label = named if isinstance(named, str) else named.pattern
+
+        def landed():
+            node = focused(where or self.app)
+            if node is None or role(node) not in roles:
+                return None
+            said = name(node)
+            return node if (said == named if isinstance(named, str) else named.search(said)) else None
+
+        node = wait_for("the focus on %s \"%s\"" % ("/".join(roles), label), landed)
+        print("focus: %s" % heard(node))
+        return node
+
     def start_display(self):
         read_end, write_end = os.pipe()
+        # The screen's pixels lie in a file there as Xvfb draws them.
+        self.framebuffers = os.path.join(self.scratch, "screen")
+        os.makedirs(self.framebuffers)
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x800x24", "-nolisten",
-                                 "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL,
+                                 "tcp", "-fbdir", self.framebuffers], pass_fds=(write_end,), stderr=subprocess.DEVNULL,
                                 preexec_fn=ends_with_the_walk)
         self.processes.append(xvfb)
         os.close(write_end)
@@ -277,6 +381,10 @@ class RealWindow:
             number += chunk
         os.close(read_end)
         return ":" + number.decode().strip()
+
+    def shot(self):
+        """The screen as it shows now."""
+        return Shot(os.path.join(self.framebuffers, "Xvfb_screen0"))
 
     def start_server(self):
         server = subprocess.Popen([self.arguments.server, "--api-port", "0", "--web-port", "0"],

@@ -28,8 +28,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from realwindow import (PATIENCE, RETURN, RealWindow, WalkFailed, announced, announcing, children, description,
-                        descendants, everything, find, focused, has, hear, heard, key, name, press, role, run, shows,
+from realwindow import (PATIENCE, RETURN, RealWindow, WalkFailed, announced, children, description, descendants,
+                        everything, find, has, hear, heard, key, name, press, role, run, shows,
                         states, text_of, type_into, wait_for)
 
 # How long a web page may take to show what the walk waits for, its retries included: the app gives up on a load after
@@ -130,39 +130,6 @@ class Walk(RealWindow):
 
     # What the walk does on a screen.
 
-    def control(self, roles, named, where=None, then=None):
-        """The control of one of `roles` that `named` accepts, under `where`; `then`, where given, is done to it
-        once found, again on one found anew where the one found went meanwhile."""
-        label = named if isinstance(named, str) else named.pattern
-
-        def found():
-            node = find(where or self.app, roles, named)
-            if node is not None and then is not None:
-                then(node)
-            return node
-
-        return wait_for("%s \"%s\"" % ("/".join((roles,) if isinstance(roles, str) else roles), label), found)
-
-    def press(self, roles, named, where=None):
-        self.control(roles, named, where, then=press)
-
-    def type(self, roles, named, where, text):
-        self.control(roles, named, where, then=lambda node: type_into(node, text))
-
-    def arrive(self, title, patience=PATIENCE):
-        """Waits until the screen named `title` (a text, or a pattern its name starts with) has announced itself:
-        the focus is on it or inside it. Returns the screen's panel."""
-        said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
-
-        def screen():
-            node = announcing(self.app)
-            return node if node is not None and said.match(name(node)) else None
-
-        panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen, patience)
-        print("screen: %s" % name(panel))
-        self.all_named_here(panel)
-        return panel
-
     def arrive_page(self, title):
         """As arrive(), for a screen that is a web page, which says "加载失败" while its load has failed."""
         panel = self.arrive(re.compile("^(" + re.escape(title) + "|加载失败)$"))
@@ -194,6 +161,9 @@ class Walk(RealWindow):
         with open(os.path.join(self.arguments.dumps, what + ".txt"), "w") as out:
             out.write("\n".join(hear(node)) + "\n")
 
+    def met(self, panel):
+        self.all_named_here(panel)
+
     def listen(self):
         # What shows, as a reader hears of it, whether or not it lies in the tree.
         self.shown = []
@@ -216,23 +186,6 @@ class Walk(RealWindow):
         self.record()
         self.buy_gate()
         self.bad_server()
-
-    def lands_on(self, roles, named, where=None):
-        """Waits until the focus is on the control of one of `roles` that `named` accepts (a text or a pattern),
-        under `where`. Returns the control."""
-        roles = (roles,) if isinstance(roles, str) else roles
-        label = named if isinstance(named, str) else named.pattern
-
-        def landed():
-            node = focused(where or self.app)
-            if node is None or role(node) not in roles:
-                return None
-            said = name(node)
-            return node if (said == named if isinstance(named, str) else named.search(said)) else None
-
-        node = wait_for("the focus on %s \"%s\"" % ("/".join(roles), label), landed)
-        print("focus: %s" % heard(node))
-        return node
 
     def back(self, title):
         """Goes back one screen by its bar's back; returns the screen it comes back to."""
@@ -469,22 +422,6 @@ class Walk(RealWindow):
             self.press("push button", digit, buy)
         self.press("push button", "确定", buy)
         self.arrive("买入记录")
-
-    def back_to_the_tabs(self):
-        """Goes back screen by screen, as a reader would, until the tabs show."""
-        pressed = [0.0]
-
-        def tabs():
-            if find(self.app, "page tab", "我的") is not None:
-                return True
-            # A back pressed while a screen slides may go unheard: it is pressed again a moment later.
-            back = find(self.app, "push button", "返回")
-            if back is not None and time.monotonic() - pressed[0] > 0.5:
-                pressed[0] = time.monotonic()
-                press(back)
-            return False
-
-        wait_for("the tabs", tabs)
 
     def holdings(self):
         """From the tabs to 基金, the funds the account holds."""

@@ -18,8 +18,8 @@ bool OrderHistory::readPiece() {
     if (m_kind > int(OrderKind::Withdraw))
         return false;
     const QList<Order> piece = ordersOf(m_world,
-                                        QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
-                                                       "AND seq > ? ORDER BY seq LIMIT ?"),
+                                        "SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
+                                        "AND seq > ? ORDER BY seq LIMIT ?",
                                         {m_userId, m_kind, m_after, Piece});
     m_read.append(piece);
     if (piece.size() < Piece) {
@@ -37,7 +37,7 @@ QList<Order> OrderHistory::orders() const {
     return byNumber;
 }
 
-QList<Order> OrderHistory::ordersOf(const DevWorld &world, const QString &sql, const QVariantList &values) {
+QList<Order> OrderHistory::ordersOf(const DevWorld &world, Sql sql, const QVariantList &values) {
     QList<Order> list;
     for (const QJsonObject &row : world.rows(sql, values)) {
         Order order;
@@ -59,8 +59,8 @@ QList<Order> OrderHistory::ordersOf(const DevWorld &world, const QString &sql, c
         order.followId = field(row, "follow_id");
         if (!order.programmeId.isEmpty()) {
             for (const QJsonObject &fund : world.rows(
-                     QStringLiteral(
-                         "SELECT fund_code, cents FROM ledger_order_funds WHERE order_seq = ? ORDER BY position"),
+
+                     "SELECT fund_code, cents FROM ledger_order_funds WHERE order_seq = ? ORDER BY position",
                      {order.seq}))
                 order.funds.append({field(fund, "fund_code"), integer(fund, "cents")});
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/ledger/Order.h"
+#include "devserver/world/Sql.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,7 @@ public:
     QList<Order> orders() const;
 
     // The orders of the rows the statement reads, with every value bound, a programme's with its funds.
-    static QList<Order> ordersOf(const DevWorld &world, const QString &sql, const QVariantList &values);
+    static QList<Order> ordersOf(const DevWorld &world, Sql sql, const QVariantList &values);
 
 private:
     const DevWorld &m_world;

@@ -28,7 +28,7 @@ ProgrammeOrders::ProgrammeOrders(DevWorld &world)
 }
 
 void ProgrammeOrders::load() {
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT * FROM programme_plans ORDER BY seq"))) {
+    for (const QJsonObject &row : m_world.rows("SELECT * FROM programme_plans ORDER BY seq")) {
         Order order;
         order.seq = integer(row, "seq");
         order.userId = field(row, "user_id");
@@ -42,8 +42,8 @@ void ProgrammeOrders::load() {
         order.reduce = int(integer(row, "reduce"));
         order.rise = int(integer(row, "rise"));
         number(order);
-        for (const QJsonObject &part : m_world.rows(
-                 QStringLiteral("SELECT * FROM programme_plan_parts WHERE order_id = ? ORDER BY position"), {order.id}))
+        for (const QJsonObject &part :
+             m_world.rows("SELECT * FROM programme_plan_parts WHERE order_id = ? ORDER BY position", {order.id}))
             order.parts.append({field(part, "code"), field(part, "name"),
                                 part.value(QLatin1String("proportion")).toDouble(), integer(part, "cents")});
         m_orders.insert(order.id, order);
@@ -56,7 +56,7 @@ void ProgrammeOrders::number(Order &order) {
 }
 
 void ProgrammeOrders::saveReminder(const Order &order) {
-    m_world.exec(QStringLiteral("UPDATE programme_plans SET is_remind = ?, reduce = ?, rise = ? WHERE seq = ?"),
+    m_world.exec("UPDATE programme_plans SET is_remind = ?, reduce = ?, rise = ? WHERE seq = ?",
                  {order.isRemind, order.reduce, order.rise, order.seq});
     m_orders.insert(order.id, order);
 }
@@ -77,10 +77,10 @@ void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
 
 QList<ProgrammeOrders::Part> ProgrammeOrders::parts(const QString &programmeId, qint64 cents) const {
     QList<Part> parts;
-    for (const QJsonObject &fund : m_world.rows(
-             QStringLiteral("SELECT funds.code, funds.name, weight FROM programme_funds JOIN funds ON funds.code = "
-                            "programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
-             {programmeId}))
+    for (const QJsonObject &fund :
+         m_world.rows("SELECT funds.code, funds.name, weight FROM programme_funds JOIN funds ON funds.code = "
+                      "programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq",
+                      {programmeId}))
         parts.append({field(fund, "code"), field(fund, "name"), fund.value(QLatin1String("weight")).toDouble(), 0});
     split(parts, cents);
     return parts;
@@ -89,7 +89,7 @@ QList<ProgrammeOrders::Part> ProgrammeOrders::parts(const QString &programmeId, 
 ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QString &programmeId, qint64 cents,
                                                 const QDate &created) {
     const QJsonObject programme =
-        m_world.row(QStringLiteral("SELECT name, descriptions, year_rate FROM programmes WHERE id = ?"), {programmeId});
+        m_world.row("SELECT name, descriptions, year_rate FROM programmes WHERE id = ?", {programmeId});
     if (programme.isEmpty())
         return nullptr;
     Order order;
@@ -103,15 +103,15 @@ ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QSt
     order.programRate = programme.value(QLatin1String("year_rate")).toDouble();
     const bool kept = m_world.transaction([&] {
         order.seq = m_world.insert(
-            QStringLiteral("INSERT INTO programme_plans(user_id, programme_id, programme_name, introduction, planned, "
-                           "created, program_rate, is_remind, reduce, rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            "INSERT INTO programme_plans(user_id, programme_id, programme_name, introduction, planned, "
+            "created, program_rate, is_remind, reduce, rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {order.userId, order.programmeId, order.programmeName, order.introduction, order.planned,
              order.created.toString(Qt::ISODate), order.programRate, order.isRemind, order.reduce, order.rise});
         number(order);
         int position = 0;
         for (const Part &part : std::as_const(order.parts))
-            m_world.exec(QStringLiteral("INSERT INTO programme_plan_parts(order_id, position, code, name, "
-                                        "proportion, cents) VALUES (?, ?, ?, ?, ?, ?)"),
+            m_world.exec("INSERT INTO programme_plan_parts(order_id, position, code, name, "
+                         "proportion, cents) VALUES (?, ?, ?, ?, ?, ?)",
                          {order.id, ++position, part.code, part.name, part.proportion, part.cents});
     });
     if (!kept)

@@ -41,7 +41,7 @@ bool SimulatedBook::confirmed(const SimulatedOrder &order) const {
 std::optional<SimulatedBook> SimulatedBooks::bookOf(DevAccounts &accounts, const QString &userId) {
     if (DevAccounts::Account *account = accounts.byUserId(userId))
         return book(*account);
-    if (m_world.text(QStringLiteral("SELECT id FROM users WHERE id = ?"), {userId}).isNull())
+    if (m_world.text("SELECT id FROM users WHERE id = ?", {userId}).isNull())
         return std::nullopt;
     return load(userId, [this, &userId] { seedInvestor(userId); });
 }
@@ -120,25 +120,23 @@ void SimulatedBooks::place(const QString &userId, const QString &fundCode, Order
     const bool buying = kind == OrderKind::Buy;
     const qint64 shares = buying ? cents * 10000 / netValue : cents;
     const qint64 oldRate = rate(holding(before, fundCode).value(), value(before));
-    m_world.exec(QStringLiteral("INSERT INTO simulated_orders(user_id, fund_code, kind, cents, shares, net, "
-                                "created, old_rate, now_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+    m_world.exec("INSERT INTO simulated_orders(user_id, fund_code, kind, cents, shares, net, "
+                 "created, old_rate, now_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
                  {userId, fundCode, int(kind), cents, shares, netValue, created, oldRate});
     const SimulatedBook after = load(userId, [] {});
-    m_world.exec(QStringLiteral("UPDATE simulated_orders SET now_rate = ? WHERE seq = ?"),
+    m_world.exec("UPDATE simulated_orders SET now_rate = ? WHERE seq = ?",
                  {rate(holding(after, fundCode).value(), value(after)), after.orders.last().seq});
 }
 
 qint64 SimulatedBooks::net(const QString &fundCode, int daysAgo) const {
     const QJsonObject row =
-        m_world.row(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?"),
-                    {fundCode, daysAgo});
+        m_world.row("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?", {fundCode, daysAgo});
     return row.isEmpty() ? 10000 : std::llround(row.value(QLatin1String("net")).toDouble() * 10000);
 }
 
 SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<void()> &seed) {
-    if (m_world.text(QStringLiteral("SELECT cash FROM simulated_accounts WHERE user_id = ?"), {userId}).isNull()) {
-        m_world.exec(QStringLiteral("INSERT INTO simulated_accounts(user_id, cash) VALUES (?, ?)"),
-                     {userId, StartingCash});
+    if (m_world.text("SELECT cash FROM simulated_accounts WHERE user_id = ?", {userId}).isNull()) {
+        m_world.exec("INSERT INTO simulated_accounts(user_id, cash) VALUES (?, ?)", {userId, StartingCash});
         seed();
     }
     SimulatedBook book;
@@ -146,7 +144,7 @@ SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<vo
     book.cash = StartingCash;
     book.now = m_world.now();
     for (const QJsonObject &row :
-         m_world.rows(QStringLiteral("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
+         m_world.rows("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq", {userId})) {
         book.orders.append({integer(row, "seq"), field(row, "fund_code"), OrderKind(integer(row, "kind")),
                             integer(row, "cents"), integer(row, "shares"), integer(row, "net"), integer(row, "created"),
                             integer(row, "old_rate"), integer(row, "now_rate")});
@@ -159,7 +157,7 @@ SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<vo
 void SimulatedBooks::seedInvestor(const QString &userId) {
     constexpr qint64 Week = 7 * Day;
     const QList<QJsonObject> portfolio =
-        m_world.rows(QStringLiteral("SELECT code, amount FROM portfolios WHERE user_id = ? ORDER BY seq"), {userId});
+        m_world.rows("SELECT code, amount FROM portfolios WHERE user_id = ? ORDER BY seq", {userId});
     const qint64 now = m_world.now();
     for (qsizetype i = 0; i < portfolio.size(); ++i) {
         const int weeksAgo = int(portfolio.size() - 1 - i);

@@ -81,7 +81,7 @@ TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<Pr
 QString TradeBooks::opened(DevAccounts::Account &account) {
     const QString userId = account.user.value(QStringLiteral("userId")).toString();
     world().transaction([&] {
-        if (world().text(QStringLiteral("SELECT user_id FROM ledger_accounts WHERE user_id = ?"), {userId}).isNull())
+        if (world().text("SELECT user_id FROM ledger_accounts WHERE user_id = ?", {userId}).isNull())
             seed(userId, DevAccounts::hasHistory(account));
     });
     return userId;
@@ -128,7 +128,7 @@ void TradeBooks::keepAhead(const QString &userId, const QString &auth) {
             return;
     }
     if (!DevAccounts::holdsCredential(world(), userId, auth) ||
-        world().text(QStringLiteral("SELECT user_id FROM ledger_accounts WHERE user_id = ?"), {userId}).isNull())
+        world().text("SELECT user_id FROM ledger_accounts WHERE user_id = ?", {userId}).isNull())
         return;
     // Counted before reading, as book() counts them: whatever a route writes meanwhile is caught up with there.
     const qint64 changes = world().changes();
@@ -174,8 +174,8 @@ std::shared_ptr<FundPrices> TradeBooks::prices() {
 bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {
     const QList<Order> &known = kept.replay.orders();
     // Cancels come at the clock's time, so none since the last one read comes before it.
-    for (const QJsonObject &row : world().rows(QStringLiteral("SELECT seq, cancelled, fail_message FROM ledger_orders "
-                                                              "WHERE user_id = ? AND cancelled >= ?"),
+    for (const QJsonObject &row : world().rows("SELECT seq, cancelled, fail_message FROM ledger_orders "
+                                               "WHERE user_id = ? AND cancelled >= ?",
                                                {userId, qMax<qint64>(kept.lastCancel, 1)})) {
         const qint64 seq = integer(row, "seq");
         const qint64 cancelled = integer(row, "cancelled");
@@ -188,8 +188,8 @@ bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {
             return false;
     }
     const qint64 lastSeq = known.isEmpty() ? 0 : known.last().seq;
-    for (const Order &order : ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? "
-                                                      "AND kind IN (1, 2, 3, 4) AND seq > ? ORDER BY seq"),
+    for (const Order &order : ordersOf("SELECT * FROM ledger_orders WHERE user_id = ? "
+                                       "AND kind IN (1, 2, 3, 4) AND seq > ? ORDER BY seq",
                                        {userId, lastSeq})) {
         if (!kept.replay.add(order))
             return false;
@@ -215,16 +215,16 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     const QString userId = opened(account);
     if (selection == OrderSelection::Buys || selection == OrderSelection::Sales) {
         const OrderKind kind = selection == OrderSelection::Buys ? OrderKind::Buy : OrderKind::Sale;
-        return ordersOf(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
-                                       "ORDER BY seq DESC LIMIT ? OFFSET ?"),
+        return ordersOf("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
+                        "ORDER BY seq DESC LIMIT ? OFFSET ?",
                         {userId, int(kind), count, first});
     }
     if (selection == OrderSelection::All) {
         // Each kind's newest by its own part of the index, merged: no transfer between them is stepped over.
-        return ordersOf(QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 "
-                                       "ORDER BY seq DESC LIMIT ?2) UNION ALL "
-                                       "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 "
-                                       "ORDER BY seq DESC LIMIT ?2) ORDER BY seq DESC LIMIT ?3 OFFSET ?4"),
+        return ordersOf("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 "
+                        "ORDER BY seq DESC LIMIT ?2) UNION ALL "
+                        "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 "
+                        "ORDER BY seq DESC LIMIT ?2) ORDER BY seq DESC LIMIT ?3 OFFSET ?4",
                         {userId, first + count, count, first});
     }
     // An order placed before the trading day before the last has been confirmed by now (or failed, or was
@@ -234,10 +234,9 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     const qint64 now = world().now();
     const qint64 since = TradingCalendar::startOf(TradingCalendar::previous(TradingCalendar::lastPricedDay(now)));
     QList<Order> page;
-    const QString firstPlaced =
-        world().text(QStringLiteral("SELECT seq FROM ledger_orders WHERE user_id = ? AND created >= ? "
-                                    "ORDER BY created, seq LIMIT 1"),
-                     {userId, since});
+    const QString firstPlaced = world().text("SELECT seq FROM ledger_orders WHERE user_id = ? AND created >= ? "
+                                             "ORDER BY created, seq LIMIT 1",
+                                             {userId, since});
     if (firstPlaced.isNull())
         return page;
     qsizetype skipped = 0;
@@ -254,43 +253,43 @@ QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection
     };
     const qsizetype batch = first + count;
     for (qint64 before = std::numeric_limits<qint64>::max();;) {
-        const QList<Order> read = ordersOf(
-            QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 AND seq >= ?2 "
-                           "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) UNION ALL "
-                           "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 AND seq >= ?2 "
-                           "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) "
-                           "ORDER BY seq DESC LIMIT ?5"),
-            {userId, firstPlaced.toLongLong(), before, since, batch});
+        const QList<Order> read =
+            ordersOf("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 AND seq >= ?2 "
+                     "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) UNION ALL "
+                     "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 AND seq >= ?2 "
+                     "AND seq < ?3 AND created >= ?4 AND failed = 0 ORDER BY seq DESC LIMIT ?5) "
+                     "ORDER BY seq DESC LIMIT ?5",
+                     {userId, firstPlaced.toLongLong(), before, since, batch});
         if (take(read))
             return page;
         if (read.size() < batch)
             break;
         before = read.last().seq;
     }
-    take(ordersOf(QStringLiteral("SELECT * FROM ledger_orders INDEXED BY ledger_orders_by_time WHERE user_id = ? "
-                                 "AND created >= ? AND seq < ? AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
+    take(ordersOf("SELECT * FROM ledger_orders INDEXED BY ledger_orders_by_time WHERE user_id = ? "
+                  "AND created >= ? AND seq < ? AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC",
                   {userId, since, firstPlaced.toLongLong()}));
     return page;
 }
 
-QList<Order> TradeBooks::ordersOf(const QString &sql, const QVariantList &values) const {
+QList<Order> TradeBooks::ordersOf(Sql sql, const QVariantList &values) const {
     return OrderHistory::ordersOf(world(), sql, values);
 }
 
 Order TradeBooks::store(const QString &userId, Order order) {
     world().transaction([&] {
-        order.seq = world().insert(
-            QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
+        order.seq =
+            world().insert("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
                            "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, "
-                           "follow_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {userId, orNull(order.ttyId), orNull(order.detailId), order.fundCode, int(order.kind), order.cents,
-             int(order.paySource), order.created, order.cancelled, order.failed, order.failMessage, order.programmeId,
-             order.programmeName, order.orderId, order.followId});
+                           "follow_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {userId, orNull(order.ttyId), orNull(order.detailId), order.fundCode, int(order.kind),
+                            order.cents, int(order.paySource), order.created, order.cancelled, order.failed,
+                            order.failMessage, order.programmeId, order.programmeName, order.orderId, order.followId});
         int position = 0;
         for (const OrderFund &fund : order.funds)
             world().exec(
-                QStringLiteral(
-                    "INSERT INTO ledger_order_funds(order_seq, position, fund_code, cents) VALUES (?, ?, ?, ?)"),
+
+                "INSERT INTO ledger_order_funds(order_seq, position, fund_code, cents) VALUES (?, ?, ?, ?)",
                 {order.seq, ++position, fund.fundCode, fund.cents});
     });
     numberByRow(order);
@@ -301,7 +300,7 @@ Order TradeBooks::store(const QString &userId, Order order) {
 // days ago, a fund bought by card and partly sold, a withdraw, a buy the bank refused and one cancelled, a
 // buy of yesterday and a programme paid by card last evening. Each settles by the calendar like a new one.
 void TradeBooks::seed(const QString &userId, bool ready) {
-    world().exec(QStringLiteral("INSERT INTO ledger_accounts(user_id) VALUES (?)"), {userId});
+    world().exec("INSERT INTO ledger_accounts(user_id) VALUES (?)", {userId});
     if (!ready)
         return;
     const qint64 now = world().now();
@@ -371,11 +370,11 @@ std::optional<BuyTerms> TradeBooks::terms(const QString &fundCode) const {
 }
 
 qint64 TradeBooks::minPrice(const QString &fundCode) const {
-    return DevMoney::hundredths(world().text(QStringLiteral("SELECT min_price FROM funds WHERE code = ?"), {fundCode}));
+    return DevMoney::hundredths(world().text("SELECT min_price FROM funds WHERE code = ?", {fundCode}));
 }
 
 qint64 TradeBooks::maxPrice(const QString &fundCode) const {
-    return DevMoney::hundredths(world().text(QStringLiteral("SELECT max_price FROM funds WHERE code = ?"), {fundCode}));
+    return DevMoney::hundredths(world().text("SELECT max_price FROM funds WHERE code = ?", {fundCode}));
 }
 
 std::optional<QString> TradeBooks::buyRefusal(DevAccounts::Account &account, const Purchase &purchase) {
@@ -435,12 +434,12 @@ QString TradeBooks::placeFollowBuy(const FollowBuy &followBuy, const QList<Order
         QJsonArray portfolio;
         for (const FollowBuy::Holding &holding : followBuy.portfolio)
             portfolio.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
-        const qint64 seq = world().insert(
-            QStringLiteral("INSERT INTO follow_buys(user_id, tuser_id, her_name, portfolio, cents, pay_source, "
-                           "created) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {followBuy.userId, followBuy.tuserId, followBuy.herName,
-             QString::fromUtf8(QJsonDocument(portfolio).toJson(QJsonDocument::Compact)), followBuy.cents,
-             int(followBuy.paySource), followBuy.createdAt});
+        const qint64 seq =
+            world().insert("INSERT INTO follow_buys(user_id, tuser_id, her_name, portfolio, cents, pay_source, "
+                           "created) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                           {followBuy.userId, followBuy.tuserId, followBuy.herName,
+                            QString::fromUtf8(QJsonDocument(portfolio).toJson(QJsonDocument::Compact)), followBuy.cents,
+                            int(followBuy.paySource), followBuy.createdAt});
         id = seq > 0 ? followIdOf(seq) : QString();
         for (const OrderFund &fund : funds)
             placeFund(followBuy.userId, fund.fundCode, OrderKind::Buy, fund.cents, followBuy.paySource, id);
@@ -449,7 +448,7 @@ QString TradeBooks::placeFollowBuy(const FollowBuy &followBuy, const QList<Order
 }
 
 std::optional<FollowBuy> TradeBooks::followBuy(const QString &id) const {
-    const QJsonObject row = world().row(QStringLiteral("SELECT * FROM follow_buys WHERE seq = ?"), {followSeqOf(id)});
+    const QJsonObject row = world().row("SELECT * FROM follow_buys WHERE seq = ?", {followSeqOf(id)});
     if (row.isEmpty())
         return std::nullopt;
     QList<FollowBuy::Holding> portfolio;
@@ -476,13 +475,12 @@ bool TradeBooks::cancel(const Order &order) {
     if (order.buying())
         message = order.paidFromCash() ? QStringLiteral("撤销金额已退回zev账户")
                                        : QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
-    world().exec(QStringLiteral("UPDATE ledger_orders SET cancelled = ?, fail_message = ? WHERE seq = ?"),
-                 {now, message, order.seq});
+    world().exec("UPDATE ledger_orders SET cancelled = ?, fail_message = ? WHERE seq = ?", {now, message, order.seq});
     return true;
 }
 
 QString TradeBooks::fundName(const QString &fundCode) const {
-    const QString name = world().text(QStringLiteral("SELECT name FROM funds WHERE code = ?"), {fundCode});
+    const QString name = world().text("SELECT name FROM funds WHERE code = ?", {fundCode});
     return name.isNull() ? fundCode : name;
 }
 

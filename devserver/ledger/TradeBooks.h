@@ -6,6 +6,7 @@
 #include "devserver/ledger/Replay.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/Sql.h"
 
 #include <QCache>
 #include <QList>
@@ -152,7 +153,7 @@ private:
     // A new order, made now; storing it numbers it by its row.
     Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
     // The orders of the ledger's rows the statement reads, with every value bound, a programme's with its funds.
-    QList<Order> ordersOf(const QString &sql, const QVariantList &values) const;
+    QList<Order> ordersOf(Sql sql, const QVariantList &values) const;
 
     // One account's books as the world last held them, played to the moment last read: they hold while the world
     // has written nothing and the clock stands, and what was written since (orders placed, cancels) and the clock's

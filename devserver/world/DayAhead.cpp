@@ -182,7 +182,7 @@ std::optional<DayAhead::Made> DayAhead::make(const QDate &from, quint64 generati
     if (!closes)
         return std::nullopt;
     Made made{from, generation, {}, std::move(*closes), nullptr, 0};
-    for (const QJsonObject &fund : m_world.rows(QStringLiteral("SELECT code FROM funds ORDER BY seq"))) {
+    for (const QJsonObject &fund : m_world.rows("SELECT code FROM funds ORDER BY seq")) {
         if (m_stopping)
             return std::nullopt;
         std::optional<FundSeries::NextDay> day =

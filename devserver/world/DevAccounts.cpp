@@ -50,7 +50,7 @@ DevAccounts::~DevAccounts() {
 
 DevAccounts::DevAccounts(DevWorld &world)
     : m_world(world) {
-    const QString last = m_world.text(QStringLiteral("SELECT max(CAST(user_id AS INTEGER)) FROM accounts"));
+    const QString last = m_world.text("SELECT max(CAST(user_id AS INTEGER)) FROM accounts");
     if (last.isEmpty())
         seedAccounts();
     else
@@ -58,7 +58,7 @@ DevAccounts::DevAccounts(DevWorld &world)
     keepChanges();
 }
 
-DevAccounts::Account *DevAccounts::taken(const QString &sql, const QString &value) {
+DevAccounts::Account *DevAccounts::taken(Sql sql, const QString &value) {
     keepHeld();
     const QJsonObject row = m_world.row(sql, {value});
     if (row.isEmpty())
@@ -83,9 +83,9 @@ void DevAccounts::keep(Held &held) {
     const QByteArray now = snapshot(account);
     if (held.kept == now)
         return;
-    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password, "
-                                "credential, phone, open_id, sign_in_guesses, trade_guesses) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    m_world.exec("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password, "
+                 "credential, phone, open_id, sign_in_guesses, trade_guesses) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {field(account.user, "userId"), QString::fromUtf8(record(account)), account.password.stored(),
                   account.tradePassword.stored(), account.credential.stored(), field(account.user, "phone"),
                   field(account.user, "openId"), account.signInGuesses.stored(), account.tradeGuesses.stored()});
@@ -116,7 +116,7 @@ void DevAccounts::seedAccounts() {
 }
 
 void DevAccounts::publish(const Account &account) {
-    m_world.exec(QStringLiteral("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?"),
+    m_world.exec("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?",
                  {field(account.user, "nick"),
                   field(account.user, "sex").isEmpty() ? QStringLiteral("0") : field(account.user, "sex"),
                   field(account.user, "person_sign"), field(account.user, "userId")});
@@ -128,19 +128,19 @@ DevAccounts::Account *DevAccounts::byUserId(const QString &userId) {
     const auto found = m_held.find(userId);
     if (found != m_held.end())
         return &found->second.account;
-    return taken(QStringLiteral("SELECT * FROM accounts WHERE user_id = ?"), userId);
+    return taken("SELECT * FROM accounts WHERE user_id = ?", userId);
 }
 
 DevAccounts::Account *DevAccounts::byPhone(const QString &phone) {
     if (phone.isEmpty())
         return nullptr;
-    return taken(QStringLiteral("SELECT * FROM accounts WHERE phone = ?"), phone);
+    return taken("SELECT * FROM accounts WHERE phone = ?", phone);
 }
 
 DevAccounts::Account *DevAccounts::byOpenId(const QString &openId) {
     if (openId.isEmpty())
         return nullptr;
-    return taken(QStringLiteral("SELECT * FROM accounts WHERE open_id = ?"), openId);
+    return taken("SELECT * FROM accounts WHERE open_id = ?", openId);
 }
 
 void DevAccounts::noteCodeSent(const QString &phone) {
@@ -161,7 +161,7 @@ DevAccounts::Account *DevAccounts::authorised(const QString &userId, const QStri
 bool DevAccounts::holdsCredential(const DevWorld &world, const QString &userId, const QString &auth) {
     if (userId.isEmpty() || auth.isEmpty())
         return false;
-    const QString stored = world.text(QStringLiteral("SELECT credential FROM accounts WHERE user_id = ?"), {userId});
+    const QString stored = world.text("SELECT credential FROM accounts WHERE user_id = ?", {userId});
     return !stored.isEmpty() && DevCredential::fromStored(stored).matches(auth);
 }
 
@@ -169,7 +169,7 @@ bool DevAccounts::holdsCredential(const DevWorld &world, const QString &userId, 
 DevAccounts::Account *DevAccounts::asker(const QString &auth) {
     if (auth.isEmpty())
         return nullptr;
-    return taken(QStringLiteral("SELECT * FROM accounts WHERE credential = ?"),
+    return taken("SELECT * FROM accounts WHERE credential = ?",
                  QString::fromLatin1(DevCredential::hashOf(auth).toHex()));
 }
 
@@ -180,7 +180,7 @@ QString DevAccounts::signIn(Account &account) {
 }
 
 void DevAccounts::issueUnknownCredentials() {
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT user_id FROM accounts"))) {
+    for (const QJsonObject &row : m_world.rows("SELECT user_id FROM accounts")) {
         Account &account = *byUserId(row.value(QLatin1String("user_id")).toString());
         if (!account.credential.isEmpty() && account.credential.text().isEmpty())
             account.credential = DevCredential::issue();
@@ -209,8 +209,7 @@ DevAccounts::Account *DevAccounts::create(const QString &phone, const QString &p
     // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
     // nickname is chosen.
     const bool kept = m_world.transaction([&] {
-        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"),
-                     {userId, field(user, "nick")});
+        m_world.exec("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)", {userId, field(user, "nick")});
         keep(held);
     });
     if (!kept) {

@@ -5,6 +5,7 @@
 #include "devserver/world/NumberGuesses.h"
 #include "devserver/world/PasswordGuesses.h"
 #include "devserver/world/SmsCodes.h"
+#include "devserver/world/Sql.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -115,7 +116,7 @@ private:
     explicit DevAccounts(std::unique_ptr<DevWorld> world);
     void seedAccounts();
     // The account of the world's row of `sql` with `value`, held from then on; null when there is none.
-    Account *taken(const QString &sql, const QString &value);
+    Account *taken(Sql sql, const QString &value);
     // Writes what changed of the accounts held, which lookups then find by what they hold now.
     void keepHeld();
     void keep(Held &held);

@@ -11,14 +11,14 @@ using JsonField::field;
 } // namespace
 
 std::optional<DevCatalogue::Fund> DevCatalogue::fund(const DevWorld &world, const QString &code) {
-    const QJsonObject row = world.row(
-        QStringLiteral("SELECT name, pinyin, type, money_type, risk_level, fee_rate, old_rate, discount, min_price, "
-                       "max_price, status, company, last_rise, week_rise, month_rise, year_income, (SELECT "
-                       "group_concat(name, '、') FROM (SELECT managers.name FROM fund_managers JOIN managers ON "
-                       "managers.id = manager WHERE code = ?1 ORDER BY seq)) AS managers, (SELECT net FROM fund_nets "
-                       "WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS net, (SELECT max(day) FROM fund_nets WHERE code "
-                       "= ?1) AS net_day FROM funds WHERE code = ?1"),
-        {code});
+    const QJsonObject row =
+        world.row("SELECT name, pinyin, type, money_type, risk_level, fee_rate, old_rate, discount, min_price, "
+                  "max_price, status, company, last_rise, week_rise, month_rise, year_income, (SELECT "
+                  "group_concat(name, '、') FROM (SELECT managers.name FROM fund_managers JOIN managers ON "
+                  "managers.id = manager WHERE code = ?1 ORDER BY seq)) AS managers, (SELECT net FROM fund_nets "
+                  "WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS net, (SELECT max(day) FROM fund_nets WHERE code "
+                  "= ?1) AS net_day FROM funds WHERE code = ?1",
+                  {code});
     if (row.isEmpty())
         return std::nullopt;
     const QJsonValue net = row.value(QLatin1String("net"));
@@ -45,15 +45,15 @@ std::optional<DevCatalogue::Fund> DevCatalogue::fund(const DevWorld &world, cons
 }
 
 bool DevCatalogue::exists(const DevWorld &world, const QString &code) {
-    return !world.text(QStringLiteral("SELECT 1 FROM funds WHERE code = ?"), {code}).isNull();
+    return !world.text("SELECT 1 FROM funds WHERE code = ?", {code}).isNull();
 }
 
 DevCatalogue::Recommended DevCatalogue::recommended(const DevWorld &world, const QString &code) {
-    const QJsonObject row = world.row(
-        QStringLiteral("SELECT name, company, money_type, year_income, discount, (SELECT managers.career FROM "
-                       "fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = funds.code "
-                       "ORDER BY seq LIMIT 1) AS career FROM funds WHERE code = ?"),
-        {code});
+    const QJsonObject row =
+        world.row("SELECT name, company, money_type, year_income, discount, (SELECT managers.career FROM "
+                  "fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = funds.code "
+                  "ORDER BY seq LIMIT 1) AS career FROM funds WHERE code = ?",
+                  {code});
     return {.name = field(row, "name"),
             .company = field(row, "company"),
             .moneyType = field(row, "money_type"),
@@ -65,9 +65,9 @@ DevCatalogue::Recommended DevCatalogue::recommended(const DevWorld &world, const
 std::optional<DevCatalogue::Manager> DevCatalogue::manager(const DevWorld &world, const QString &code,
                                                            const QString &managerId) {
     const QJsonObject row =
-        world.row(QStringLiteral("SELECT managers.name, managers.career, managers.resume FROM managers "
-                                 "JOIN fund_managers ON fund_managers.manager = managers.id WHERE managers.id = ? AND "
-                                 "fund_managers.code = ?"),
+        world.row("SELECT managers.name, managers.career, managers.resume FROM managers "
+                  "JOIN fund_managers ON fund_managers.manager = managers.id WHERE managers.id = ? AND "
+                  "fund_managers.code = ?",
                   {managerId, code});
     if (row.isEmpty())
         return std::nullopt;

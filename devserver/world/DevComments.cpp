@@ -13,8 +13,8 @@ QString DevComments::add(const QString &userId, const QString &target, const QSt
     QString cid;
     m_world.transaction([&] {
         cid = DevFeeds::nextId(m_world);
-        m_world.exec(QStringLiteral("INSERT INTO comments(cid, target, reply_to, user_id, created, content) VALUES "
-                                    "(?, ?, ?, ?, ?, ?)"),
+        m_world.exec("INSERT INTO comments(cid, target, reply_to, user_id, created, content) VALUES "
+                     "(?, ?, ?, ?, ?, ?)",
                      {cid.toLongLong(), target, replyTo, userId, m_world.now(), content});
     });
     return cid;
@@ -22,7 +22,7 @@ QString DevComments::add(const QString &userId, const QString &target, const QSt
 
 QString DevComments::authorOf(const QString &cid) const {
     const std::optional<int> id = DevNumber::whole(cid);
-    return id ? m_world.text(QStringLiteral("SELECT user_id FROM comments WHERE cid = ?"), {*id}) : QString();
+    return id ? m_world.text("SELECT user_id FROM comments WHERE cid = ?", {*id}) : QString();
 }
 
 DevFeeds::Removal DevComments::remove(const QString &userId, const QString &cid) {
@@ -32,21 +32,21 @@ DevFeeds::Removal DevComments::remove(const QString &userId, const QString &cid)
     if (author != userId)
         return DevFeeds::Removal::NotOwn;
     m_world.transaction([&] {
-        m_world.exec(QStringLiteral("DELETE FROM comments WHERE cid = ? OR target = ?"), {*DevNumber::whole(cid), cid});
+        m_world.exec("DELETE FROM comments WHERE cid = ? OR target = ?", {*DevNumber::whole(cid), cid});
     });
     return DevFeeds::Removal::Removed;
 }
 
 QList<DevComments::Comment> DevComments::of(const QString &target, const QString &viewer) const {
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT comments.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
-                       "CAST(comments.cid AS TEXT)) AS praise_count, EXISTS (SELECT 1 FROM praises WHERE item = "
-                       "CAST(comments.cid AS TEXT) AND user_id = ?) AS praised, (SELECT count(*) FROM comments AS "
-                       "replies WHERE replies.target = CAST(comments.cid AS TEXT)) AS reply_count, (SELECT nickname "
-                       "FROM comments AS answered JOIN users ON users.id = answered.user_id WHERE answered.cid = "
-                       "comments.reply_to) AS answered_nickname FROM comments JOIN users ON users.id = "
-                       "comments.user_id WHERE target = ? ORDER BY created, cid"),
-        {viewer, target});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT comments.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
+                     "CAST(comments.cid AS TEXT)) AS praise_count, EXISTS (SELECT 1 FROM praises WHERE item = "
+                     "CAST(comments.cid AS TEXT) AND user_id = ?) AS praised, (SELECT count(*) FROM comments AS "
+                     "replies WHERE replies.target = CAST(comments.cid AS TEXT)) AS reply_count, (SELECT nickname "
+                     "FROM comments AS answered JOIN users ON users.id = answered.user_id WHERE answered.cid = "
+                     "comments.reply_to) AS answered_nickname FROM comments JOIN users ON users.id = "
+                     "comments.user_id WHERE target = ? ORDER BY created, cid",
+                     {viewer, target});
     QList<Comment> comments;
     comments.reserve(rows.size());
     for (const QJsonObject &row : rows)

@@ -21,7 +21,7 @@ std::optional<DevFeeds::Trade> tradeOf(const DevWorld &world, const QJsonObject 
     const QString code = field(row, "order_code");
     if (code.isEmpty())
         return std::nullopt;
-    const QJsonObject fund = world.row(QStringLiteral("SELECT name, money_type FROM funds WHERE code = ?"), {code});
+    const QJsonObject fund = world.row("SELECT name, money_type FROM funds WHERE code = ?", {code});
     return DevFeeds::Trade{code,
                            field(row, "order_amount"),
                            field(row, "order_type"),
@@ -60,9 +60,13 @@ const QRegularExpression &markerPattern() {
 
 } // namespace
 
+template <SqlPiece from, SqlPiece where, SqlPiece order>
+const DevFeeds::Listing DevFeeds::listing{sqlFormat<WholeList, Shown, from, where, order>,
+                                          sqlFormat<PageFirst, Shown, from, where, order>};
+
 QString DevFeeds::nextId(const DevWorld &world) {
-    return world.text(QStringLiteral("SELECT max((SELECT coalesce(max(CAST(fid AS INTEGER)), 0) FROM feeds), (SELECT "
-                                     "coalesce(max(cid), 0) FROM comments), 100000) + 1"));
+    return world.text("SELECT max((SELECT coalesce(max(CAST(fid AS INTEGER)), 0) FROM feeds), (SELECT "
+                      "coalesce(max(cid), 0) FROM comments), 100000) + 1");
 }
 
 QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type,
@@ -96,7 +100,7 @@ QString DevFeeds::publish(const QString &userId, const QString &title, const QSt
         for (int seq = 0; seq < files.size(); ++seq)
             rows.append({fid, seq, files.at(seq)});
         if (!rows.isEmpty())
-            m_world.execEach(QStringLiteral("INSERT INTO feed_pictures(fid, seq, file) VALUES (?, ?, ?)"), rows);
+            m_world.execEach("INSERT INTO feed_pictures(fid, seq, file) VALUES (?, ?, ?)", rows);
     });
     if (!kept) {
         forgetFiles();
@@ -111,7 +115,7 @@ DevFeeds::Removal DevFeeds::remove(const QString &userId, const QString &fid) {
         return Removal::Unknown;
     if (author != userId)
         return Removal::NotOwn;
-    m_world.exec(QStringLiteral("UPDATE feeds SET deleted = 1 WHERE fid = ?"), {fid});
+    m_world.exec("UPDATE feeds SET deleted = 1 WHERE fid = ?", {fid});
     return Removal::Removed;
 }
 
@@ -120,36 +124,37 @@ bool DevFeeds::exists(const QString &fid) const {
 }
 
 QString DevFeeds::authorOf(const QString &fid) const {
-    return m_world.text(QStringLiteral("SELECT user_id FROM feeds WHERE fid = ? AND NOT deleted"), {fid});
+    return m_world.text("SELECT user_id FROM feeds WHERE fid = ? AND NOT deleted", {fid});
 }
 
 QList<DevFeeds::Post> DevFeeds::timeline(const QString &viewer, Span span) const {
     return shown(
-        {Posts, "feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)", Newest},
+        listing<Posts, "feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)",
+                Newest>,
         {viewer, viewer}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span,
                                          bool titledOnly) const {
-    return shown(titledOnly ? Listing{Posts, "feeds.user_id = ? AND feeds.title <> ''", Newest}
-                            : Listing{Posts, "feeds.user_id = ?", Newest},
+    return shown(titledOnly ? listing<Posts, "feeds.user_id = ? AND feeds.title <> ''", Newest>
+                            : listing<Posts, "feeds.user_id = ?", Newest>,
                  {author}, viewer, span);
 }
 
 QList<DevFeeds::Post> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
-    return shown({FundsPosts, "feed_funds.code = ?", FundsNewest}, {fundCode}, viewer, span);
+    return shown(listing<FundsPosts, "feed_funds.code = ?", FundsNewest>, {fundCode}, viewer, span);
 }
 
 int DevFeeds::countAbout(const QString &fundCode) const {
-    return m_world.text(QStringLiteral("SELECT posts FROM fund_post_counts WHERE code = ?"), {fundCode}).toInt();
+    return m_world.text("SELECT posts FROM fund_post_counts WHERE code = ?", {fundCode}).toInt();
 }
 
 QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QString &fundCode, int count) {
     const QList<QJsonObject> rows =
-        world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
-                                  "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
-                                  "feed_funds.code = ? AND NOT feeds.deleted ORDER BY feed_funds.created DESC, "
-                                  "CAST(feed_funds.fid AS INTEGER) DESC LIMIT ?"),
+        world.rows("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
+                   "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
+                   "feed_funds.code = ? AND NOT feeds.deleted ORDER BY feed_funds.created DESC, "
+                   "CAST(feed_funds.fid AS INTEGER) DESC LIMIT ?",
                    {fundCode, count});
     QList<Brief> posts;
     posts.reserve(rows.size());
@@ -160,19 +165,18 @@ QList<DevFeeds::Brief> DevFeeds::latestAbout(const DevWorld &world, const QStrin
 }
 
 QList<DevFeeds::Post> DevFeeds::latest(int count, const QString &viewer) const {
-    return shown({Posts, "1", Newest}, {}, viewer, {0, count});
+    return shown(listing<Posts, "1", Newest>, {}, viewer, {0, count});
 }
 
 std::optional<DevFeeds::Post> DevFeeds::detail(const QString &fid, const QString &viewer) const {
-    const QList<Post> found = shown({Posts, "feeds.fid = ?", Newest}, {fid}, viewer, {});
+    const QList<Post> found = shown(listing<Posts, "feeds.fid = ?", Newest>, {fid}, viewer, {});
     return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
 std::optional<DevFeeds::Trade> DevFeeds::lastTrade(const QString &author) const {
-    return tradeOf(m_world,
-                   m_world.row(QStringLiteral("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT "
-                                              "deleted ORDER BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1"),
-                               {author}));
+    return tradeOf(m_world, m_world.row("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT "
+                                        "deleted ORDER BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1",
+                                        {author}));
 }
 
 QString DevFeeds::withoutPictureMarkers(const QString &content) {
@@ -189,27 +193,26 @@ QList<DevFeeds::Marker> DevFeeds::pictureMarkers(const QString &content) {
 
 void DevFeeds::praise(const QString &viewer, const QString &id, bool on) {
     if (on)
-        m_world.exec(QStringLiteral("INSERT OR IGNORE INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
+        m_world.exec("INSERT OR IGNORE INTO praises(user_id, item, created) VALUES (?, ?, ?)",
                      {viewer, id, m_world.now()});
     else
-        m_world.exec(QStringLiteral("DELETE FROM praises WHERE user_id = ? AND item = ?"), {viewer, id});
+        m_world.exec("DELETE FROM praises WHERE user_id = ? AND item = ?", {viewer, id});
 }
 
 int DevFeeds::praiseCount(const QString &id) const {
-    return m_world.text(QStringLiteral("SELECT count(*) FROM praises WHERE item = ?"), {id}).toInt();
+    return m_world.text("SELECT count(*) FROM praises WHERE item = ?", {id}).toInt();
 }
 
 bool DevFeeds::praised(const QString &viewer, const QString &id) const {
     return !viewer.isEmpty() &&
-           !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
+           !m_world.text("SELECT 1 FROM praises WHERE user_id = ? AND item = ?", {viewer, id}).isNull();
 }
 
-QList<DevFeeds::Post> DevFeeds::shown(const Listing &listing, const QVariantList &values, const QString &viewer,
+QList<DevFeeds::Post> DevFeeds::shown(const Listing &listed, const QVariantList &values, const QString &viewer,
                                       Span span, int depth) const {
     QList<Post> list;
-    const QList<QJsonObject> rows = m_world.rows(
-        SqlPiece::format(span.count < 0 ? WholeList : PageFirst, {Shown, listing.from, listing.where, listing.order}),
-        QVariantList{viewer} + values + QVariantList{span.count, span.skip});
+    const QList<QJsonObject> rows = m_world.rows(span.count < 0 ? listed.whole : listed.page,
+                                                 QVariantList{viewer} + values + QVariantList{span.count, span.skip});
     list.reserve(rows.size());
     for (const QJsonObject &row : rows) {
         Post post{field(row, "fid"),
@@ -233,7 +236,7 @@ QList<DevFeeds::Post> DevFeeds::shown(const Listing &listing, const QVariantList
             post.pictures.append(PictureFolder + file);
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
             const QList<Post> quoted =
-                shown({Posts, "feeds.fid = ?", Newest}, {field(row, "relayed")}, viewer, {}, depth + 1);
+                shown(listing<Posts, "feeds.fid = ?", Newest>, {field(row, "relayed")}, viewer, {}, depth + 1);
             if (!quoted.isEmpty())
                 post.quoted = std::make_shared<const Post>(quoted.first());
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/world/SqlPiece.h"
+#include "devserver/world/Sql.h"
 
 #include <QList>
 #include <QString>
@@ -114,14 +114,15 @@ public:
     bool praised(const QString &viewer, const QString &id) const;
 
 private:
-    // Which posts a list shows, newest first: the tables they are read from, the condition they meet and their order.
+    // Which posts a list shows, newest first: its statement for every one and for a page of them.
     struct Listing {
-        SqlPiece from;
-        SqlPiece where;
-        SqlPiece order;
+        Sql whole;
+        Sql page;
     };
-    // The posts `listing` picks, with the condition's `values`, as `viewer` sees them.
-    QList<Post> shown(const Listing &listing, const QVariantList &values, const QString &viewer, Span span,
+    // The listing of the posts read `from` its tables that meet `where`, in `order`, made when the server is compiled.
+    template <SqlPiece from, SqlPiece where, SqlPiece order> static const Listing listing;
+    // The posts `listed` picks, with the condition's `values`, as `viewer` sees them.
+    QList<Post> shown(const Listing &listed, const QVariantList &values, const QString &viewer, Span span,
                       int depth = 0) const;
 
     DevWorld &m_world;

@@ -40,8 +40,8 @@ void DevFundFacts::add(DevWorld &world, const QJsonObject &fund) {
                                  : types.value(field(fund, "type")).toObject();
     const quint32 seed = code.toUInt();
 
-    const QString firstDay = world.text(QStringLiteral("SELECT min(day) FROM fund_nets WHERE code = ?"), {code});
-    const int days = world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = ?"), {code}).toInt();
+    const QString firstDay = world.text("SELECT min(day) FROM fund_nets WHERE code = ?", {code});
+    const int days = world.text("SELECT count(*) FROM fund_nets WHERE code = ?", {code}).toInt();
     QString founded = firstDay;
     if (days >= FullHistory && !field(fund, "founded").isEmpty() && field(fund, "founded") < firstDay)
         founded = field(fund, "founded");
@@ -63,9 +63,9 @@ void DevFundFacts::add(DevWorld &world, const QJsonObject &fund) {
                                  : type.value(QLatin1String("bondShare")).toDouble() + int(seed % 5) - 2;
     const double scale = fund.value(QLatin1String("scale")).toDouble(1e8 + double(seed % 4900) * 1e7);
 
-    world.exec(QStringLiteral("INSERT INTO fund_facts(code, full_name, founded, scale, custodian, labels, idea, "
-                              "strategy, subtype, subject, style, stock_share, bond_share) VALUES (?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?, ?, ?, ?)"),
+    world.exec("INSERT INTO fund_facts(code, full_name, founded, scale, custodian, labels, idea, "
+               "strategy, subtype, subject, style, stock_share, bond_share) VALUES (?, ?, ?, ?, ?, ?, "
+               "?, ?, ?, ?, ?, ?, ?)",
                {code,
                 field(fund, "fullName",
                       field(fund, "name") + (money ? QStringLiteral("货币市场基金") : QStringLiteral("证券投资基金"))),
@@ -110,14 +110,14 @@ void DevFundFacts::add(DevWorld &world, const QJsonObject &fund) {
                static const double parts[] = {0.45, 0.2, 0.12, 0.08, 0.05, 0.04};
                return stockShare * parts[k];
            });
-    world.execEach(QStringLiteral("INSERT INTO fund_holdings(code, kind, seq, name, security, share) VALUES (?, ?, ?, "
-                                  "?, ?, ?)"),
+    world.execEach("INSERT INTO fund_holdings(code, kind, seq, name, security, share) VALUES (?, ?, ?, "
+                   "?, ?, ?)",
                    rows);
 }
 
 QStringList DevFundFacts::labels(const DevWorld &world, const QString &code) {
-    const QJsonObject fund = world.row(
-        QStringLiteral("SELECT labels, status FROM fund_facts JOIN funds USING (code) WHERE code = ?"), {code});
+    const QJsonObject fund =
+        world.row("SELECT labels, status FROM fund_facts JOIN funds USING (code) WHERE code = ?", {code});
     QStringList labels;
     for (const QJsonValue &label :
          QJsonDocument::fromJson(fund.value(QLatin1String("labels")).toString().toUtf8()).array())

@@ -8,7 +8,7 @@ using JsonField::field;
 namespace {
 
 // Each kind of notice, about the user ?1, and the doer's nickname.
-const char *const Notices = R"(
+constexpr char Notices[] = R"(
 SELECT notices.*, users.nickname FROM (
 SELECT comments.user_id AS actor, '评论了你的动态' AS what, comments.created AS time, comments.content AS text,
     feeds.fid AS post, feeds.user_id AS author
@@ -41,12 +41,10 @@ SELECT asker, '向你提问', created, text, '', '' FROM questions WHERE asked =
 QList<DevMessages::Message> DevMessages::messages(const DevWorld &world, const QString &userId,
                                                   const std::optional<QString> &type) {
     const QList<QJsonObject> rows =
-        type
-            ? world.rows(QStringLiteral("SELECT content, time, type, read FROM messages WHERE user_id = ? AND type = ? "
-                                        "ORDER BY id"),
-                         {userId, *type})
-            : world.rows(QStringLiteral("SELECT content, time, type, read FROM messages WHERE user_id = ? ORDER BY id"),
-                         {userId});
+        type ? world.rows("SELECT content, time, type, read FROM messages WHERE user_id = ? AND type = ? "
+                          "ORDER BY id",
+                          {userId, *type})
+             : world.rows("SELECT content, time, type, read FROM messages WHERE user_id = ? ORDER BY id", {userId});
     QList<Message> messages;
     messages.reserve(rows.size());
     for (const QJsonObject &row : rows)
@@ -56,7 +54,7 @@ QList<DevMessages::Message> DevMessages::messages(const DevWorld &world, const Q
 }
 
 QList<DevMessages::Notice> DevMessages::notices(const DevWorld &world, const QString &userId) {
-    const QList<QJsonObject> rows = world.rows(QString::fromUtf8(Notices), {userId});
+    const QList<QJsonObject> rows = world.rows(Notices, {userId});
     QList<Notice> notices;
     notices.reserve(rows.size());
     for (const QJsonObject &row : rows)

@@ -29,23 +29,23 @@ QList<DevPeople::Person> peopleOf(const QList<QJsonObject> &rows) {
 } // namespace
 
 std::optional<DevPeople::Person> DevPeople::person(const DevWorld &world, const QString &userId) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {userId});
+    const QJsonObject row = world.row("SELECT * FROM users WHERE id = ?", {userId});
     return row.isEmpty() ? std::nullopt : std::optional(personOf(row));
 }
 
 QList<DevPeople::Person> DevPeople::experts(const DevWorld &world) {
-    return peopleOf(world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)")));
+    return peopleOf(world.rows("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"));
 }
 
 QList<DevPeople::Person> DevPeople::suggested(const DevWorld &world) {
-    return peopleOf(world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)")));
+    return peopleOf(world.rows("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"));
 }
 
 QList<DevPeople::Holding> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
     const QList<QJsonObject> rows =
-        world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, funds.name, funds.money_type, "
-                                  "funds.fee_rate FROM portfolios JOIN funds ON funds.code = portfolios.code WHERE "
-                                  "user_id = ? ORDER BY portfolios.seq"),
+        world.rows("SELECT portfolios.code, portfolios.amount, funds.name, funds.money_type, "
+                   "funds.fee_rate FROM portfolios JOIN funds ON funds.code = portfolios.code WHERE "
+                   "user_id = ? ORDER BY portfolios.seq",
                    {userId});
     QList<Holding> holdings;
     holdings.reserve(rows.size());
@@ -57,8 +57,7 @@ QList<DevPeople::Holding> DevPeople::portfolio(const DevWorld &world, const QStr
 
 int DevPeople::relation(const DevWorld &world, const QString &viewer, const QString &user) {
     const auto follows = [&world](const QString &from, const QString &to) {
-        return !world.text(QStringLiteral("SELECT 1 FROM follows WHERE follower = ? AND followee = ?"), {from, to})
-                    .isNull();
+        return !world.text("SELECT 1 FROM follows WHERE follower = ? AND followee = ?", {from, to}).isNull();
     };
     if (viewer.isEmpty() || !follows(viewer, user))
         return 0;
@@ -67,10 +66,10 @@ int DevPeople::relation(const DevWorld &world, const QString &viewer, const QStr
 
 void DevPeople::follow(DevWorld &world, const QString &viewer, const QString &user, bool on) {
     if (on)
-        world.exec(QStringLiteral("INSERT OR IGNORE INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
+        world.exec("INSERT OR IGNORE INTO follows(follower, followee, created) VALUES (?, ?, ?)",
                    {viewer, user, world.now()});
     else
-        world.exec(QStringLiteral("DELETE FROM follows WHERE follower = ? AND followee = ?"), {viewer, user});
+        world.exec("DELETE FROM follows WHERE follower = ? AND followee = ?", {viewer, user});
 }
 
 void DevPeople::follow(DevWorld &world, const QString &viewer, const QStringList &users) {
@@ -81,16 +80,16 @@ void DevPeople::follow(DevWorld &world, const QString &viewer, const QStringList
 }
 
 bool DevPeople::exists(const DevWorld &world, const QString &userId) {
-    return !userId.isEmpty() && !world.text(QStringLiteral("SELECT id FROM users WHERE id = ?"), {userId}).isNull();
+    return !userId.isEmpty() && !world.text("SELECT id FROM users WHERE id = ?", {userId}).isNull();
 }
 
 std::optional<DevPeople::Counts> DevPeople::counts(const DevWorld &world, const QString &userId) {
     const QJsonObject person = world.row(
-        QStringLiteral(
-            "SELECT coalesce((SELECT posts FROM user_post_counts WHERE user_id = users.id), 0) AS posts, (SELECT "
-            "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
-            "fans, (SELECT count(*) FROM follows JOIN users AS followed ON followed.id = followee WHERE "
-            "follower = users.id) AS follows FROM users WHERE id = ?"),
+
+        "SELECT coalesce((SELECT posts FROM user_post_counts WHERE user_id = users.id), 0) AS posts, (SELECT "
+        "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
+        "fans, (SELECT count(*) FROM follows JOIN users AS followed ON followed.id = followee WHERE "
+        "follower = users.id) AS follows FROM users WHERE id = ?",
         {userId});
     if (person.isEmpty())
         return std::nullopt;
@@ -99,10 +98,10 @@ std::optional<DevPeople::Counts> DevPeople::counts(const DevWorld &world, const 
 }
 
 QList<DevPeople::Person> DevPeople::related(const DevWorld &world, const QString &owner, bool fans) {
-    return peopleOf(
-        world.rows(fans ? QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE "
-                                         "followee = ? ORDER BY follows.created DESC, follows.rowid DESC")
-                        : QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE "
-                                         "follower = ? ORDER BY follows.created DESC, follows.rowid DESC"),
-                   {owner}));
+    return peopleOf(world.rows(
+        fans ? Sql("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE followee = ? ORDER BY "
+                   "follows.created DESC, follows.rowid DESC")
+             : Sql("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE follower = ? ORDER BY "
+                   "follows.created DESC, follows.rowid DESC"),
+        {owner}));
 }

@@ -35,27 +35,26 @@ QList<DevProgrammes::Programme> programmesOf(const QList<QJsonObject> &rows) {
 } // namespace
 
 bool DevProgrammes::exists(const DevWorld &world, const QString &id) {
-    return !world.text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull();
+    return !world.text("SELECT id FROM programmes WHERE id = ?", {id}).isNull();
 }
 
 std::optional<DevProgrammes::Programme> DevProgrammes::find(const DevWorld &world, const QString &id) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+    const QJsonObject row = world.row("SELECT * FROM programmes WHERE id = ?", {id});
     return row.isEmpty() ? std::nullopt : std::optional(programmeOf(row));
 }
 
 QList<DevProgrammes::Programme> DevProgrammes::listed(const DevWorld &world, int riskLevel) {
     if (riskLevel)
-        return programmesOf(world.rows(
-            QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq"), {riskLevel}));
-    return programmesOf(world.rows(QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq")));
+        return programmesOf(
+            world.rows("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq", {riskLevel}));
+    return programmesOf(world.rows("SELECT * FROM programmes WHERE listed ORDER BY seq"));
 }
 
 QList<DevProgrammes::Part> DevProgrammes::funds(const DevWorld &world, const QString &id) {
     QList<Part> parts;
     for (const QJsonObject &row :
-         world.rows(QStringLiteral(
-                        "SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds ON "
-                        "funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
+         world.rows("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds ON "
+                    "funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq",
                     {id}))
         parts.append({field(row, "code"), field(row, "name"), field(row, "money_type"),
                       row.value(QLatin1String("weight")).toDouble()});
@@ -67,7 +66,7 @@ void DevProgrammes::addGenerated(DevWorld &world) {
                              QStringLiteral("远帆"), QStringLiteral("禾丰")};
     const QStringList styles{QStringLiteral("安享"), QStringLiteral("均衡"), QStringLiteral("进取")};
     const QList<QJsonObject> templates =
-        world.rows(QStringLiteral("SELECT * FROM programmes WHERE id IN ('1001', '1002', '1003') ORDER BY id"));
+        world.rows("SELECT * FROM programmes WHERE id IN ('1001', '1002', '1003') ORDER BY id");
     if (templates.size() != 3)
         return;
     world.transaction([&] {

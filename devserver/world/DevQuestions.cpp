@@ -7,7 +7,7 @@
 using JsonField::field;
 
 void DevQuestions::add(DevWorld &world, const QString &asker, const QString &asked, const QString &text) {
-    world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
+    world.exec("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)",
                {asker, asked, world.now(), text});
 }
 
@@ -23,23 +23,23 @@ QVariant number(const QString &qid) {
 } // namespace
 
 QString DevQuestions::askedOf(const DevWorld &world, const QString &qid) {
-    return world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {number(qid)});
+    return world.text("SELECT asked FROM questions WHERE qid = ?", {number(qid)});
 }
 
 void DevQuestions::answer(DevWorld &world, const QString &qid, const QString &text) {
-    world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, number(qid)});
+    world.exec("UPDATE questions SET answer = ? WHERE qid = ?", {text, number(qid)});
 }
 
 void DevQuestions::remove(DevWorld &world, const QString &qid) {
-    world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {number(qid)});
+    world.exec("DELETE FROM questions WHERE qid = ?", {number(qid)});
 }
 
 QList<DevQuestions::Question> DevQuestions::page(const DevWorld &world, const QString &asked, qint64 first,
                                                  qint64 count) {
-    const QList<QJsonObject> rows = world.rows(
-        QStringLiteral("SELECT qid, asker, users.nickname, users.avatar, created, text, answer FROM questions "
-                       "JOIN users ON users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
-        {asked, count, first});
+    const QList<QJsonObject> rows =
+        world.rows("SELECT qid, asker, users.nickname, users.avatar, created, text, answer FROM questions "
+                   "JOIN users ON users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?",
+                   {asked, count, first});
     QList<Question> questions;
     questions.reserve(rows.size());
     for (const QJsonObject &row : rows)
@@ -49,6 +49,5 @@ QList<DevQuestions::Question> DevQuestions::page(const DevWorld &world, const QS
 }
 
 int DevQuestions::unanswered(const DevWorld &world, const QString &asked) {
-    return world.text(QStringLiteral("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''"), {asked})
-        .toInt();
+    return world.text("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''", {asked}).toInt();
 }

@@ -23,8 +23,8 @@ QByteArray editedEnvelope(const QByteArray &body, const std::function<void(QJson
 } // namespace
 
 std::optional<DevRequestKeys::Kept> DevRequestKeys::kept(const DevWorld &world, const QString &key) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT user_id, request, status, content_type, body FROM "
-                                                     "request_keys WHERE request_key = ? AND created > ?"),
+    const QJsonObject row = world.row("SELECT user_id, request, status, content_type, body FROM "
+                                      "request_keys WHERE request_key = ? AND created > ?",
                                       {key, world.now() - KeptFor});
     if (row.isEmpty())
         return std::nullopt;
@@ -49,12 +49,12 @@ void DevRequestKeys::keep(DevWorld &world, const QString &key, const QString &ac
         data.insert(QStringLiteral("result"), result);
         envelope.insert(QStringLiteral("data"), data);
     });
-    world.exec(QStringLiteral("DELETE FROM request_keys WHERE created <= ?"), {world.now() - KeptFor});
-    world.exec(QStringLiteral("INSERT INTO request_keys(request_key, user_id, request, created, status, content_type, "
-                              "body) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    world.exec("DELETE FROM request_keys WHERE created <= ?", {world.now() - KeptFor});
+    world.exec("INSERT INTO request_keys(request_key, user_id, request, created, status, content_type, "
+               "body) VALUES (?, ?, ?, ?, ?, ?, ?)",
                {key, account, request, world.now(), reply.status, QString::fromLatin1(reply.contentType),
                 QString::fromUtf8(body)});
-    world.exec(QStringLiteral("DELETE FROM request_keys WHERE user_id = ?1 AND rowid NOT IN (SELECT rowid FROM "
-                              "request_keys WHERE user_id = ?1 ORDER BY created DESC, rowid DESC LIMIT ?2)"),
+    world.exec("DELETE FROM request_keys WHERE user_id = ?1 AND rowid NOT IN (SELECT rowid FROM "
+               "request_keys WHERE user_id = ?1 ORDER BY created DESC, rowid DESC LIMIT ?2)",
                {account, MaxPerAccount});
 }

@@ -36,13 +36,13 @@ QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
         return hits;
     const QJsonValue tags = m_world.reference(QStringLiteral("fundTags"));
     // The closest first, field by field: one that is the text (?1, in capitals), then one that starts with it.
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE instr(code, ?1) OR "
-                       "instr(upper(name), ?1) OR instr(upper(pinyin), ?1) ORDER BY "
-                       "(upper(code) = ?1) DESC, (substr(upper(code), 1, length(?1)) = ?1) DESC, "
-                       "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
-                       "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq"),
-        {searched.toUpper()});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE instr(code, ?1) OR "
+                     "instr(upper(name), ?1) OR instr(upper(pinyin), ?1) ORDER BY "
+                     "(upper(code) = ?1) DESC, (substr(upper(code), 1, length(?1)) = ?1) DESC, "
+                     "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
+                     "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq",
+                     {searched.toUpper()});
     for (const QJsonObject &row : rows) {
         const QString code = field(row, "code");
         const DevCatalogue::Fund fund = DevCatalogue::fund(m_world, code).value_or(DevCatalogue::Fund{});
@@ -62,12 +62,12 @@ QList<DevSearch::Programme> DevSearch::programmes(const QString &searched) const
     QList<Programme> hits;
     if (searched.isEmpty())
         return hits;
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT id, name, descriptions, pinyin FROM programmes WHERE instr(upper(name), ?1) OR "
-                       "instr(upper(pinyin), ?1) OR instr(upper(descriptions), ?1) ORDER BY "
-                       "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
-                       "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq"),
-        {searched.toUpper()});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT id, name, descriptions, pinyin FROM programmes WHERE instr(upper(name), ?1) OR "
+                     "instr(upper(pinyin), ?1) OR instr(upper(descriptions), ?1) ORDER BY "
+                     "(upper(name) = ?1) DESC, (substr(upper(name), 1, length(?1)) = ?1) DESC, "
+                     "(upper(pinyin) = ?1) DESC, (substr(upper(pinyin), 1, length(?1)) = ?1) DESC, seq",
+                     {searched.toUpper()});
     for (const QJsonObject &row : rows)
         hits.append({field(row, "id"), field(row, "name"), field(row, "descriptions"), field(row, "pinyin"),
                      watched(DevWatchLists::Kind::Programme, field(row, "id"))});
@@ -79,11 +79,11 @@ QList<DevSearch::User> DevSearch::users(const QString &searched) const {
     if (searched.isEmpty())
         return hits;
     // Users to follow: the searcher is none of them.
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT id, nickname, avatar, level FROM users WHERE nickname <> '' AND instr(upper(nickname), "
-                       "?1) AND id <> ?2 ORDER BY (upper(nickname) = ?1) DESC, (substr(upper(nickname), 1, "
-                       "length(?1)) = ?1) DESC, CAST(id AS INTEGER)"),
-        {searched.toUpper(), m_viewer});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT id, nickname, avatar, level FROM users WHERE nickname <> '' AND instr(upper(nickname), "
+                     "?1) AND id <> ?2 ORDER BY (upper(nickname) = ?1) DESC, (substr(upper(nickname), 1, "
+                     "length(?1)) = ?1) DESC, CAST(id AS INTEGER)",
+                     {searched.toUpper(), m_viewer});
     for (const QJsonObject &row : rows)
         hits.append({field(row, "id"), field(row, "nickname"), field(row, "avatar"), field(row, "level"),
                      DevPeople::relation(m_world, m_viewer, field(row, "id"))});

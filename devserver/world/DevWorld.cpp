@@ -8,7 +8,6 @@
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/IndexSeries.h"
 #include "devserver/world/JsonField.h"
-#include "devserver/world/SqlPiece.h"
 #include "devserver/world/TradingCalendar.h"
 #include "devserver/world/WorldSchema.h"
 
@@ -132,13 +131,13 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
             qFatal("cannot copy the development world: %s", sqlite3_errmsg(m_db));
         // The copy keeps its own clock only when it is given one.
-        exec(QStringLiteral("DELETE FROM clock"));
+        exec("DELETE FROM clock");
     } else {
         createSchema();
     }
     if (now)
-        exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {now});
-    if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
+        exec("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)", {now});
+    if (text("SELECT count(*) FROM funds") == QLatin1String("0"))
         transaction([this] { seed(); });
     // A world kept from an earlier day meets the clock's last day of net values missing: the days before it are
     // brought at once, and that day is made by the thread ahead as soon as it starts, off any request, with what is
@@ -168,8 +167,8 @@ void DevWorld::open(const QString &file) {
 }
 
 bool DevWorld::isOfThisLayout() const {
-    return text(QStringLiteral("SELECT count(*) FROM sqlite_master")) == QLatin1String("0") ||
-           text(QStringLiteral("PRAGMA user_version")).toInt() == WorldSchema::Version;
+    return text("SELECT count(*) FROM sqlite_master") == QLatin1String("0") ||
+           text("PRAGMA user_version").toInt() == WorldSchema::Version;
 }
 
 QByteArray DevWorld::image() const {
@@ -181,12 +180,12 @@ QByteArray DevWorld::image() const {
     return copy;
 }
 
-QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values) const {
+QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
     std::lock_guard lock(m_mutex);
     QList<QJsonObject> result;
     const PreparedStatements::Use use = m_statements.use(m_db, sql);
     if (!use) {
-        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), sql.text());
         return result;
     }
     sqlite3_stmt *const statement = use.get();
@@ -209,12 +208,12 @@ QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values
     return result;
 }
 
-QJsonObject DevWorld::row(const QString &sql, const QVariantList &values) const {
+QJsonObject DevWorld::row(Sql sql, const QVariantList &values) const {
     const QList<QJsonObject> found = rows(sql, values);
     return found.isEmpty() ? QJsonObject() : found.first();
 }
 
-QString DevWorld::text(const QString &sql, const QVariantList &values) const {
+QString DevWorld::text(Sql sql, const QVariantList &values) const {
     const QJsonObject first = row(sql, values);
     if (first.isEmpty())
         return QString();
@@ -226,7 +225,7 @@ QString DevWorld::text(const QString &sql, const QVariantList &values) const {
                                         : QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
-int DevWorld::exec(const QString &sql, const QVariantList &values) {
+int DevWorld::exec(Sql sql, const QVariantList &values) {
     std::lock_guard lock(m_mutex);
     const PreparedStatements::Use use = m_statements.use(m_db, sql);
     if (!use) {
@@ -242,12 +241,12 @@ int DevWorld::exec(const QString &sql, const QVariantList &values) {
     return sqlite3_changes(m_db);
 }
 
-qint64 DevWorld::insert(const QString &sql, const QVariantList &values) {
+qint64 DevWorld::insert(Sql sql, const QVariantList &values) {
     std::lock_guard lock(m_mutex);
     return exec(sql, values) == 1 ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
+bool DevWorld::execEach(Sql sql, const QList<QVariantList> &rows) {
     std::lock_guard lock(m_mutex);
     const PreparedStatements::Use use = m_statements.use(m_db, sql);
     if (!use) {
@@ -323,32 +322,32 @@ void DevWorld::leaveReadsUncounted() {
     readsCounted = false;
 }
 
-bool DevWorld::command(const char *sql) {
+bool DevWorld::command(Sql sql) {
     char *error = nullptr;
-    const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK;
+    const bool done = sqlite3_exec(m_db, sql.text(), nullptr, nullptr, &error) == SQLITE_OK;
     if (!done) {
-        qWarning("development world: %s in %s", error, sql);
+        qWarning("development world: %s in %s", error, sql.text());
         ++m_failedChanges;
     }
     sqlite3_free(error);
     return done;
 }
 
-void DevWorld::noteFailure(const QString &sql) {
-    qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+void DevWorld::noteFailure(Sql sql) {
+    qWarning("development world: %s in %s", sqlite3_errmsg(m_db), sql.text());
     ++m_failedChanges;
     if (m_transactions > 0)
         m_transactionFailed = true;
 }
 
 qint64 DevWorld::now() const {
-    const QString set = text(QStringLiteral("SELECT now FROM clock WHERE id = 1"));
+    const QString set = text("SELECT now FROM clock WHERE id = 1");
     return set.isNull() ? QDateTime::currentSecsSinceEpoch() : set.toLongLong();
 }
 
 void DevWorld::setNow(qint64 seconds) {
     std::lock_guard lock(m_mutex);
-    exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
+    exec("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)", {seconds});
     bringOn();
     // The next day may be near now.
     if (m_dayAhead)
@@ -388,7 +387,7 @@ void DevWorld::bringOn(QDate lastDay) {
     transaction([&] {
         if (m_dayAhead && m_dayAhead->write(m_pricedThrough, lastDay, m_seriesGeneration, m_seriesGeneration + 1))
             return;
-        for (const QJsonObject &fund : rows(QStringLiteral("SELECT code FROM funds")))
+        for (const QJsonObject &fund : rows("SELECT code FROM funds"))
             FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
         IndexSeries::bringTo(*this, lastDay);
     });
@@ -416,8 +415,7 @@ double DevWorld::dailyMove(const QString &type) {
 }
 
 QString DevWorld::fundNet(const QString &code) const {
-    const QJsonObject latest =
-        row(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+    const QJsonObject latest = row("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1", {code});
     return latest.isEmpty() ? QString() : DevMoney::fourDecimals(latest.value(QLatin1String("net")).toDouble());
 }
 
@@ -426,7 +424,7 @@ QJsonValue DevWorld::reference(const QString &name) const {
     if (const auto kept = m_references.constFind(name); kept != m_references.cend())
         return *kept;
     // Kept as a one-element array, so that any kind of value is a JSON document.
-    const QString value = text(QStringLiteral("SELECT value FROM reference WHERE name = ?"), {name});
+    const QString value = text("SELECT value FROM reference WHERE name = ?", {name});
     const QJsonValue parsed = QJsonDocument::fromJson(value.toUtf8()).array().at(0);
     // Only the seed writes it: once committed, it stands.
     if (m_transactions == 0 && !parsed.isUndefined())
@@ -439,11 +437,11 @@ QJsonValue DevWorld::reference(const QString &name) const {
 void DevWorld::createSchema() {
     transaction([this] {
         char *error = nullptr;
-        if (sqlite3_exec(m_db, WorldSchema::Tables, nullptr, nullptr, &error) != SQLITE_OK) {
+        if (sqlite3_exec(m_db, WorldSchema::Tables.text(), nullptr, nullptr, &error) != SQLITE_OK) {
             qWarning("development world: %s", error);
             sqlite3_free(error);
         }
-        exec(SqlPiece::format("PRAGMA user_version = %1", {WorldSchema::Version}));
+        exec(sqlFormat<"PRAGMA user_version = %1", sqlNumber<WorldSchema::Version>>);
     });
 }
 
@@ -459,25 +457,25 @@ void DevWorld::seed() {
     const auto at = [moved](const QJsonValue &seeded) { return seeded.toInteger() + moved; };
     const QJsonObject references = world.value(QLatin1String("reference")).toObject();
     for (auto it = references.begin(); it != references.end(); ++it)
-        exec(QStringLiteral("INSERT INTO reference(name, value) VALUES (?, ?)"),
+        exec("INSERT INTO reference(name, value) VALUES (?, ?)",
              {it.key(), QString::fromUtf8(QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact))});
 
     for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
         const QJsonObject user = value.toObject();
-        exec(QStringLiteral("INSERT INTO users(id, nickname, avatar, sign, sex, level, expert, suggested) VALUES (?, "
-                            "?, ?, ?, ?, ?, ?, ?)"),
+        exec("INSERT INTO users(id, nickname, avatar, sign, sex, level, expert, suggested) VALUES (?, "
+             "?, ?, ?, ?, ?, ?, ?)",
              {field(user, "id"), field(user, "nickname"), field(user, "avatar"), field(user, "sign"),
               field(user, "sex", QStringLiteral("0")), field(user, "level", QStringLiteral("1")),
               user.value(QLatin1String("expert")).toBool(), user.value(QLatin1String("suggested")).toBool()});
     }
     for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
         const QJsonArray follow = value.toArray();
-        exec(QStringLiteral("INSERT INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
+        exec("INSERT INTO follows(follower, followee, created) VALUES (?, ?, ?)",
              {follow.at(0).toString(), follow.at(1).toString(), at(follow.at(2))});
     }
     for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
         const QJsonObject manager = value.toObject();
-        exec(QStringLiteral("INSERT INTO managers(id, name, sex, career, resume) VALUES (?, ?, ?, ?, ?)"),
+        exec("INSERT INTO managers(id, name, sex, career, resume) VALUES (?, ?, ?, ?, ?)",
              {field(manager, "id"), field(manager, "name"), field(manager, "sex", QStringLiteral("1")),
               field(manager, "career"), field(manager, "resume")});
     }
@@ -493,11 +491,11 @@ void DevWorld::seed() {
         const QJsonObject lists = it.value().toObject();
         int position = 0;
         for (const QJsonValue &code : lists.value(QLatin1String("funds")).toArray())
-            exec(QStringLiteral("INSERT INTO watch_funds(user_id, code, position) VALUES (?, ?, ?)"),
+            exec("INSERT INTO watch_funds(user_id, code, position) VALUES (?, ?, ?)",
                  {it.key(), code.toString(), ++position});
         position = 0;
         for (const QJsonValue &id : lists.value(QLatin1String("programmes")).toArray())
-            exec(QStringLiteral("INSERT INTO watch_programmes(user_id, programme, position) VALUES (?, ?, ?)"),
+            exec("INSERT INTO watch_programmes(user_id, programme, position) VALUES (?, ?, ?)",
                  {it.key(), id.toString(), ++position});
     }
     // Each portfolio bought the given number of trading days before the funds' last day, as their series are.
@@ -507,12 +505,11 @@ void DevWorld::seed() {
         QDate start = TradingCalendar::lastPricedDay(now());
         for (qint64 back = JsonField::integer(portfolio, "tradingDaysHeld"); back > 0; --back)
             start = TradingCalendar::previous(start);
-        exec(QStringLiteral("UPDATE users SET portfolio_start = ? WHERE id = ?"),
-             {start.toString(Qt::ISODate), it.key()});
+        exec("UPDATE users SET portfolio_start = ? WHERE id = ?", {start.toString(Qt::ISODate), it.key()});
         int position = 0;
         for (const QJsonValue &value : portfolio.value(QLatin1String("funds")).toArray()) {
             const QJsonObject holding = value.toObject();
-            exec(QStringLiteral("INSERT INTO portfolios(user_id, code, seq, amount) VALUES (?, ?, ?, ?)"),
+            exec("INSERT INTO portfolios(user_id, code, seq, amount) VALUES (?, ?, ?, ?)",
                  {it.key(), field(holding, "code"), ++position, field(holding, "amount")});
         }
     }
@@ -523,32 +520,31 @@ void DevWorld::seed() {
     }
     for (const QJsonValue &value : world.value(QLatin1String("comments")).toArray()) {
         const QJsonObject comment = value.toObject();
-        exec(QStringLiteral("INSERT INTO comments(cid, target, reply_to, user_id, created, title, content) VALUES (?, "
-                            "?, ?, ?, ?, ?, ?)"),
+        exec("INSERT INTO comments(cid, target, reply_to, user_id, created, title, content) VALUES (?, "
+             "?, ?, ?, ?, ?, ?)",
              {field(comment, "cid").toLongLong(), field(comment, "on"), field(comment, "replyTo"),
               field(comment, "user"), at(comment.value(QLatin1String("created"))), field(comment, "title"),
               field(comment, "content")});
     }
     for (const QJsonValue &value : world.value(QLatin1String("praises")).toArray()) {
         const QJsonArray praise = value.toArray();
-        exec(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
+        exec("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)",
              {praise.at(0).toString(), praise.at(1).toString(), at(praise.at(2))});
     }
     // Questions from 80000 on, each seeded one two hours before the one listed above it.
     qint64 qid = 80000;
     for (const QJsonValue &value : world.value(QLatin1String("questions")).toArray()) {
         const QJsonObject question = value.toObject();
-        exec(
-            QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
-            {qid, field(question, "asker"), field(question, "asked"), at(1765480000 - (qid - 79999) * 7200),
-             field(question, "text"), field(question, "answer")});
+        exec("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)",
+             {qid, field(question, "asker"), field(question, "asked"), at(1765480000 - (qid - 79999) * 7200),
+              field(question, "text"), field(question, "answer")});
         ++qid;
     }
     const QJsonObject messages = world.value(QLatin1String("messages")).toObject();
     for (auto it = messages.begin(); it != messages.end(); ++it) {
         for (const QJsonValue &value : it.value().toArray()) {
             const QJsonObject message = value.toObject();
-            exec(QStringLiteral("INSERT INTO messages(user_id, type, content, time, read) VALUES (?, ?, ?, ?, ?)"),
+            exec("INSERT INTO messages(user_id, type, content, time, read) VALUES (?, ?, ?, ?, ?)",
                  {it.key(), field(message, "type"), field(message, "content"), field(message, "time"),
                   message.value(QLatin1String("read")).toBool()});
         }
@@ -558,11 +554,11 @@ void DevWorld::seed() {
 void DevWorld::addFund(const QJsonObject &fund) {
     const QString code = field(fund, "code");
     std::lock_guard lock(m_mutex);
-    if (!text(QStringLiteral("SELECT code FROM funds WHERE code = ?"), {code}).isNull())
+    if (!text("SELECT code FROM funds WHERE code = ?", {code}).isNull())
         return;
-    exec(QStringLiteral("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
-                        "discount, min_price, status, company, last_rise, week_rise, month_rise, year_income) VALUES "
-                        "(?, (SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    exec("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
+         "discount, min_price, status, company, last_rise, week_rise, month_rise, year_income) VALUES "
+         "(?, (SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
           field(fund, "moneyType", QStringLiteral("0")), field(fund, "risk", QStringLiteral("3")),
           field(fund, "fee", QStringLiteral("0.15")), field(fund, "oldFee", QStringLiteral("1.50")),
@@ -571,7 +567,7 @@ void DevWorld::addFund(const QJsonObject &fund) {
           field(fund, "lastRise"), field(fund, "weekRise"), field(fund, "monthRise"), field(fund, "yearIncome")});
     int managerSeq = 0;
     for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
-        exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
+        exec("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)",
              {code, manager.toString(), ++managerSeq});
     FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
     DevFundFacts::add(*this, fund);
@@ -583,11 +579,11 @@ void DevWorld::addFund(const QJsonObject &fund) {
 void DevWorld::addProgramme(const QJsonObject &programme) {
     const QString id = field(programme, "id");
     std::lock_guard lock(m_mutex);
-    if (!text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull())
+    if (!text("SELECT id FROM programmes WHERE id = ?", {id}).isNull())
         return;
-    exec(QStringLiteral("INSERT INTO programmes(id, seq, name, introduction, descriptions, deadline, risk_level, "
-                        "year_rate, drawdown, min_price, buyers, pinyin, listed) VALUES (?, (SELECT count(*) + 1 FROM "
-                        "programmes), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    exec("INSERT INTO programmes(id, seq, name, introduction, descriptions, deadline, risk_level, "
+         "year_rate, drawdown, min_price, buyers, pinyin, listed) VALUES (?, (SELECT count(*) + 1 FROM "
+         "programmes), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {id, field(programme, "name"), field(programme, "introduction"), field(programme, "descriptions"),
           field(programme, "deadline", QStringLiteral("1")), programme.value(QLatin1String("risk")).toInt(1),
           programme.value(QLatin1String("yearRate")).toDouble(), programme.value(QLatin1String("drawdown")).toDouble(),
@@ -595,7 +591,7 @@ void DevWorld::addProgramme(const QJsonObject &programme) {
           field(programme, "pinyin"), programme.value(QLatin1String("listed")).toBool(true)});
     int fundSeq = 0;
     for (const QJsonValue &part : programme.value(QLatin1String("funds")).toArray())
-        exec(QStringLiteral("INSERT INTO programme_funds(programme, code, weight, seq) VALUES (?, ?, ?, ?)"),
+        exec("INSERT INTO programme_funds(programme, code, weight, seq) VALUES (?, ?, ?, ?)",
              {id, part.toArray().at(0).toString(), part.toArray().at(1).toDouble(), ++fundSeq});
 }
 
@@ -604,8 +600,8 @@ void DevWorld::addPost(const QJsonObject &post) {
     const QString fid = field(post, "fid");
     const QJsonObject order = post.value(QLatin1String("order")).toObject();
     std::lock_guard lock(m_mutex);
-    exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, thumb, relayed, "
-                        "order_code, order_amount, order_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    exec("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, thumb, relayed, "
+         "order_code, order_amount, order_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {fid, field(post, "user"), post.value(QLatin1String("created")).toInteger(), field(post, "title"),
           field(post, "content"), field(post, "type", QStringLiteral("0")), field(post, "picture"),
           field(post, "thumb", field(post, "picture")), field(post, "relays"), field(order, "code"),
@@ -617,6 +613,6 @@ void DevWorld::addPost(const QJsonObject &post) {
     for (const QRegularExpressionMatch &link : fundLink.globalMatch(field(post, "content")))
         codes.append(link.captured(1));
     for (const QString &code : std::as_const(codes))
-        exec(QStringLiteral("INSERT OR IGNORE INTO feed_funds(fid, code, created) VALUES (?, ?, ?)"),
+        exec("INSERT OR IGNORE INTO feed_funds(fid, code, created) VALUES (?, ?, ?)",
              {fid, code, post.value(QLatin1String("created")).toInteger()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/world/PreparedStatements.h"
+#include "devserver/world/Sql.h"
 
 #include <QDate>
 #include <QHash>
@@ -32,18 +33,19 @@ public:
     DevWorld(const DevWorld &) = delete;
     DevWorld &operator=(const DevWorld &) = delete;
 
-    // Rows of a query with every value bound to a "?"; columns keep SQLite's types (text, integer, real, null).
-    QList<QJsonObject> rows(const QString &sql, const QVariantList &values = {}) const;
+    // Each statement is a Sql, made by the compiler (a literal passed as it is makes one), its values bound to its
+    // "?"s. Rows of a query; columns keep SQLite's types (text, integer, real, null).
+    QList<QJsonObject> rows(Sql sql, const QVariantList &values = {}) const;
     // The first row, or an empty object.
-    QJsonObject row(const QString &sql, const QVariantList &values = {}) const;
+    QJsonObject row(Sql sql, const QVariantList &values = {}) const;
     // The first column of the first row as text, a number in its shortest form; null when there is no row.
-    QString text(const QString &sql, const QVariantList &values = {}) const;
+    QString text(Sql sql, const QVariantList &values = {}) const;
     // Runs a statement; the number of rows it changed, -1 when it failed.
-    int exec(const QString &sql, const QVariantList &values = {});
+    int exec(Sql sql, const QVariantList &values = {});
     // Runs an INSERT of one row; the row's id, 0 when it failed.
-    qint64 insert(const QString &sql, const QVariantList &values = {});
+    qint64 insert(Sql sql, const QVariantList &values = {});
     // Runs a statement once for each list of values, prepared once; false when one of them failed.
-    bool execEach(const QString &sql, const QList<QVariantList> &rows);
+    bool execEach(Sql sql, const QList<QVariantList> &rows);
     // Runs `work` inside one transaction: a failed statement in it, or a failed commit, rolls the whole of it back,
     // and the world is as it was. Work inside another's transaction is part of that one. True when it holds.
     bool transaction(const std::function<void()> &work);
@@ -112,11 +114,11 @@ private:
     bool isOfThisLayout() const;
     void createSchema();
     void seed();
-    bool command(const char *sql);
+    bool command(Sql sql);
     // Brings the net values on to `lastDay` (the clock's last priced day when invalid) at once: the day made ahead
     // when it is that one, else every fund's series brought there.
     void bringOn(QDate lastDay = QDate());
-    void noteFailure(const QString &sql);
+    void noteFailure(Sql sql);
 
     sqlite3 *m_db = nullptr;
     mutable PreparedStatements m_statements;

@@ -82,7 +82,7 @@ QList<FundHistory::NetDay> FundHistory::netPage(int page, int pageSize) const {
     if (page < 1 || pageSize < 1)
         return days;
     const QList<QJsonObject> rows =
-        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?"),
+        m_world.rows("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?",
                      {m_code, qint64(pageSize) + 1, qint64(page - 1) * pageSize});
     for (int n = 0; n + 1 < rows.size(); ++n) {
         const double net = number(rows.at(n), "net");
@@ -93,15 +93,14 @@ QList<FundHistory::NetDay> FundHistory::netPage(int page, int pageSize) const {
 }
 
 QDate FundHistory::latestDay() const {
-    return QDate::fromString(m_world.text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = ?"), {m_code}),
-                             Qt::ISODate);
+    return QDate::fromString(m_world.text("SELECT max(day) FROM fund_nets WHERE code = ?", {m_code}), Qt::ISODate);
 }
 
 QString FundHistory::riseSince(const QDate &periodStart) const {
-    const QJsonObject ends = m_world.row(
-        QStringLiteral("SELECT (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS latest, "
-                       "(SELECT net FROM fund_nets WHERE code = ?1 AND day <= ?2 ORDER BY day DESC LIMIT 1) AS base"),
-        {m_code, periodStart.toString(Qt::ISODate)});
+    const QJsonObject ends =
+        m_world.row("SELECT (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS latest, "
+                    "(SELECT net FROM fund_nets WHERE code = ?1 AND day <= ?2 ORDER BY day DESC LIMIT 1) AS base",
+                    {m_code, periodStart.toString(Qt::ISODate)});
     if (!ends.value(QLatin1String("base")).isDouble() || number(ends, "base") <= 0)
         return {};
     return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
@@ -109,10 +108,10 @@ QString FundHistory::riseSince(const QDate &periodStart) const {
 
 QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
     const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
-                       "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
-        {m_code, start});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
+                     "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC",
+                     {m_code, start});
     QList<NetDay> days;
     days.reserve(rows.size());
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
@@ -123,10 +122,10 @@ QList<FundHistory::NetDay> FundHistory::chartDays(int months) const {
 QHash<QDate, double> FundHistory::risesSinceBase(int months, const QList<QDate> &days) const {
     QHash<QDate, double> rises;
     const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
-    const QJsonObject base = m_world.row(
-        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
-                       "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day LIMIT 1"),
-        {m_code, start});
+    const QJsonObject base =
+        m_world.row("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
+                    "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day LIMIT 1",
+                    {m_code, start});
     if (base.isEmpty() || days.isEmpty())
         return rises;
     // Each wanted day found by its own key, the days bound as one list; those before the chart's first are not on it.
@@ -135,8 +134,7 @@ QHash<QDate, double> FundHistory::risesSinceBase(int months, const QList<QDate> 
         wanted.append(day.toString(Qt::ISODate));
     const QString first = field(base, "day");
     for (const QJsonObject &row :
-         m_world.rows(QStringLiteral(
-                          "SELECT day, net FROM fund_nets WHERE code = ? AND day IN (SELECT value FROM json_each(?))"),
+         m_world.rows("SELECT day, net FROM fund_nets WHERE code = ? AND day IN (SELECT value FROM json_each(?))",
                       {m_code, QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))})) {
         if (field(row, "day") >= first)
             rises.insert(QDate::fromString(field(row, "day"), Qt::ISODate),
@@ -147,7 +145,7 @@ QHash<QDate, double> FundHistory::risesSinceBase(int months, const QList<QDate> 
 
 QList<FundHistory::TrendDay> FundHistory::profitTrend(int months) const {
     const QList<NetDay> chart = chartDays(months);
-    const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
+    const QString type = m_world.text("SELECT type FROM funds WHERE code = ?", {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
     const double peerMove = DevWorld::dailyMove(type) * 0.75;
     // The CSI 300 as the world keeps it, measured from the chart's first day as the fund is.
@@ -178,7 +176,7 @@ QString FundHistory::rise(int months) const {
 QList<FundHistory::NetDay> FundHistory::days() const {
     QList<NetDay> days;
     for (const QJsonObject &row :
-         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code}))
+         m_world.rows("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC", {m_code}))
         days.append({QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "net"), 0});
     return days;
 }
@@ -202,11 +200,10 @@ FundHistory::Summary FundHistory::summaryOf(const QList<NetDay> &days) {
 
 QList<FundHistory::YieldDay> FundHistory::moneyYields(int months) const {
     QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ?1 AND day >= coalesce((SELECT max(day) "
-                       "FROM money_yields WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
+        "SELECT day, yield7, wan FROM money_yields WHERE code = ?1 AND day >= coalesce((SELECT max(day) "
+        "FROM money_yields WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC",
         {m_code,
-         QDate::fromString(m_world.text(QStringLiteral("SELECT max(day) FROM money_yields WHERE code = ?"), {m_code}),
-                           Qt::ISODate)
+         QDate::fromString(m_world.text("SELECT max(day) FROM money_yields WHERE code = ?", {m_code}), Qt::ISODate)
              .addMonths(-periodMonths(months))
              .toString(Qt::ISODate)});
     std::reverse(rows.begin(), rows.end());
@@ -217,16 +214,16 @@ QList<FundHistory::YieldDay> FundHistory::moneyYields(int months) const {
 }
 
 std::optional<FundHistory::YieldDay> FundHistory::latestYield() const {
-    const QJsonObject latest = m_world.row(
-        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {m_code});
+    const QJsonObject latest =
+        m_world.row("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1", {m_code});
     if (latest.isEmpty())
         return std::nullopt;
     return yieldDay(latest);
 }
 
 std::optional<FundHistory::Estimate> FundHistory::estimate() const {
-    const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 2"), {m_code});
+    const QList<QJsonObject> rows =
+        m_world.rows("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 2", {m_code});
     if (rows.isEmpty())
         return std::nullopt;
     const QDate day = QDate::fromString(field(rows.first(), "day"), Qt::ISODate);

@@ -17,12 +17,12 @@ QStringList codes(const QList<QJsonObject> &rows) {
 } // namespace
 
 QList<FundLists::Listed> FundLists::withFacts(const DevWorld &world) {
-    const QList<QJsonObject> rows = world.rows(QStringLiteral(
+    const QList<QJsonObject> rows = world.rows(
         "SELECT code, name, type, subtype, subject, style, money_type, year_income, month_rise, scale, (SELECT "
         "managers.sex FROM fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = "
         "funds.code ORDER BY seq LIMIT 1) AS manager_sex, (SELECT managers.career FROM fund_managers JOIN managers "
         "ON managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS manager_career "
-        "FROM funds JOIN fund_facts USING (code) ORDER BY seq"));
+        "FROM funds JOIN fund_facts USING (code) ORDER BY seq");
     QList<Listed> funds;
     funds.reserve(rows.size());
     for (const QJsonObject &row : rows)
@@ -34,9 +34,9 @@ QList<FundLists::Listed> FundLists::withFacts(const DevWorld &world) {
 }
 
 bool FundLists::refreshFigures(const DevWorld &world, QList<Listed> &funds) {
-    const QList<QJsonObject> rows = world.rows(
-        QStringLiteral("SELECT code, year_income, month_rise FROM funds JOIN fund_facts USING (code) ORDER BY "
-                       "seq"));
+    const QList<QJsonObject> rows =
+        world.rows("SELECT code, year_income, month_rise FROM funds JOIN fund_facts USING (code) ORDER BY "
+                   "seq");
     if (rows.size() != funds.size())
         return false;
     for (qsizetype n = 0; n < rows.size(); ++n) {
@@ -54,50 +54,50 @@ QStringList FundLists::bestOf(const DevWorld &world, const QString &subject, con
                               int count) {
     // No fund has "-" for any of them.
     const auto orNone = [](const QString &wanted) { return wanted.isEmpty() ? QStringLiteral("-") : wanted; };
-    return codes(world.rows(
-        QStringLiteral("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject = ?1 "
-                       "OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4"),
-        {orNone(subject), orNone(style), orNone(type), count}));
+    return codes(
+        world.rows("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject = ?1 "
+                   "OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4",
+                   {orNone(subject), orNone(style), orNone(type), count}));
 }
 
 QStringList FundLists::ranked(const DevWorld &world, int lowest, int highest, int count) {
-    return codes(world.rows(
-        QStringLiteral("SELECT code FROM funds WHERE money_type = '0' AND year_income <> '' AND CAST(risk_level AS "
-                       "INTEGER) BETWEEN ? AND ? ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?"),
-        {lowest, highest, count}));
+    return codes(
+        world.rows("SELECT code FROM funds WHERE money_type = '0' AND year_income <> '' AND CAST(risk_level AS "
+                   "INTEGER) BETWEEN ? AND ? ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?",
+                   {lowest, highest, count}));
 }
 
 QList<FundLists::Founded> FundLists::newest(const DevWorld &world, int count) {
     QList<Founded> funds;
     for (const QJsonObject &row : world.rows(
-             QStringLiteral(
-                 "SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded DESC, seq LIMIT ?"),
+
+             "SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded DESC, seq LIMIT ?",
              {count}))
         funds.append({field(row, "code"), QDate::fromString(field(row, "founded"), Qt::ISODate)});
     return funds;
 }
 
 QStringList FundLists::guaranteed(const DevWorld &world) {
-    return codes(world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq")));
+    return codes(world.rows("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq"));
 }
 
 FundLists::CompanySize FundLists::companySize(const DevWorld &world, const QString &company) {
     const QJsonObject size = world.row(
-        QStringLiteral(
-            "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
+
+        "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?",
         {company});
     return {int(JsonField::integer(size, "funds")), size.value(QLatin1String("scale")).toDouble()};
 }
 
 QStringList FundLists::largestOf(const DevWorld &world, const QString &company, int count) {
     return codes(world.rows(
-        QStringLiteral(
-            "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT ?"),
+
+        "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT ?",
         {company, count}));
 }
 
 QStringList FundLists::runBy(const DevWorld &world, const QString &managerId) {
-    return codes(world.rows(QStringLiteral("SELECT fund_managers.code FROM fund_managers JOIN funds USING (code) "
-                                           "WHERE manager = ? ORDER BY funds.seq"),
+    return codes(world.rows("SELECT fund_managers.code FROM fund_managers JOIN funds USING (code) "
+                            "WHERE manager = ? ORDER BY funds.seq",
                             {managerId}));
 }

@@ -54,9 +54,8 @@ QList<FundPeers::Phase> FundPeers::phases() {
         return m_phases;
     // The calendar of the fund with the longest history, whose CSI 300 line every fund shares: every fund's runs to
     // the same last day, so the longest is the one that starts first, found by each fund's first day alone.
-    const QString code =
-        m_world.text(QStringLiteral("SELECT code FROM funds ORDER BY coalesce((SELECT min(day) FROM fund_nets WHERE "
-                                    "fund_nets.code = funds.code), '9999'), seq LIMIT 1"));
+    const QString code = m_world.text("SELECT code FROM funds ORDER BY coalesce((SELECT min(day) FROM fund_nets WHERE "
+                                      "fund_nets.code = funds.code), '9999'), seq LIMIT 1");
     const FundHistory history(m_world, code);
     const QDate latest = history.latestDay();
     const QList<FundHistory::TrendDay> chart = history.profitTrend(12);
@@ -89,10 +88,10 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
         }
     }
     QList<Figures> figures;
-    for (const QJsonObject &fund : m_world.rows(
-             QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1' ORDER BY "
-                            "seq"),
-             {type})) {
+    for (const QJsonObject &fund :
+         m_world.rows("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1' ORDER BY "
+                      "seq",
+                      {type})) {
         const QString code = fund.value(QLatin1String("code")).toString();
         const FundHistory history(m_world, code);
         const QHash<QDate, double> rises = history.risesSinceBase(12, days);

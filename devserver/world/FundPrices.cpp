@@ -23,11 +23,10 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
     }
     // Read without holding the prices: a route inside the world's transaction holds the world while it asks.
     auto series = std::make_shared<Series>();
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?"), {code}))
+    for (const QJsonObject &row : m_world.rows("SELECT day, net FROM fund_nets WHERE code = ?", {code}))
         series->nets.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
                             std::llround(row.value(QLatin1String("net")).toDouble() * 10000));
-    for (const QJsonObject &row :
-         m_world.rows(QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ?"), {code}))
+    for (const QJsonObject &row : m_world.rows("SELECT day, wan, yield7 FROM money_yields WHERE code = ?", {code}))
         series->incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
                                {row.value(QLatin1String("wan")).toDouble(),
                                 DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
@@ -37,8 +36,7 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
         if (coming->yield && !series->incomes.contains(coming->day))
             series->incomes.insert(coming->day, {coming->yield->second, DevMoney::fourDecimals(coming->yield->first)});
     }
-    const QJsonObject fund =
-        m_world.row(QStringLiteral("SELECT fee_rate, money_type, type FROM funds WHERE code = ?"), {code});
+    const QJsonObject fund = m_world.row("SELECT fee_rate, money_type, type FROM funds WHERE code = ?", {code});
     series->fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);
     series->money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
     if (!series->money)

@@ -58,8 +58,8 @@ FundProfile::FundProfile(const DevWorld &world, FundPeers &peers, const QString 
     , m_facts(factsOf(world, code)) {}
 
 FundProfile::Facts FundProfile::factsOf(const DevWorld &world, const QString &code) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT full_name, founded, scale, custodian, idea, strategy, "
-                                                     "stock_share, bond_share FROM fund_facts WHERE code = ?"),
+    const QJsonObject row = world.row("SELECT full_name, founded, scale, custodian, idea, strategy, "
+                                      "stock_share, bond_share FROM fund_facts WHERE code = ?",
                                       {code});
     const auto number = [&row](const char *key) { return row.value(QLatin1String(key)).toDouble(); };
     return {.fullName = field(row, "full_name"),
@@ -159,8 +159,8 @@ FundProfile::Basic FundProfile::basic() const {
 
 QList<FundProfile::Holding> FundProfile::holdings(const QString &kind) const {
     QList<Holding> held;
-    for (const QJsonObject &row : m_world.rows(
-             QStringLiteral("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq"), {m_code, kind}))
+    for (const QJsonObject &row :
+         m_world.rows("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq", {m_code, kind}))
         held.append({.name = field(row, "name"),
                      .security = field(row, "security"),
                      .share = row.value(QLatin1String("share")).toDouble()});
@@ -188,18 +188,18 @@ FundProfile::Portfolio FundProfile::portfolio() const {
 QList<FundProfile::Manager> FundProfile::managers() const {
     // The managers took the fund over on the first day the world holds of it.
     const QJsonObject ends =
-        m_world.row(QStringLiteral("SELECT min(day) AS first, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day "
-                                   "LIMIT 1) AS base, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC "
-                                   "LIMIT 1) AS latest FROM fund_nets WHERE code = ?1"),
+        m_world.row("SELECT min(day) AS first, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day "
+                    "LIMIT 1) AS base, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC "
+                    "LIMIT 1) AS latest FROM fund_nets WHERE code = ?1",
                     {m_code});
     const qint64 since = TradingCalendar::startOf(day(field(ends, "first")));
     const QString yield = percent(
         (ends.value(QLatin1String("latest")).toDouble() / ends.value(QLatin1String("base")).toDouble() - 1) * 100);
     QList<Manager> managers;
-    for (const QJsonObject &manager : m_world.rows(
-             QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
-                            "manager WHERE code = ? ORDER BY seq"),
-             {m_code}))
+    for (const QJsonObject &manager :
+         m_world.rows("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
+                      "manager WHERE code = ? ORDER BY seq",
+                      {m_code}))
         managers.append({.id = field(manager, "id"), .name = field(manager, "name"), .since = since, .yield = yield});
     return managers;
 }

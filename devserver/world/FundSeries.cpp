@@ -5,7 +5,6 @@
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/MoneyYield.h"
-#include "devserver/world/SqlPiece.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <algorithm>
@@ -37,9 +36,12 @@ constexpr std::pair<const char *, Period> RiseSpans[] = {{"weekRise", {7, 0}},
                                                          {"yearIncome", {0, 12}}};
 
 // The rises every page reads off the history by FundHistory::riseSince(): the day's, the week's, the month's and the
-// year's.
-constexpr std::pair<SqlPiece, Period> ReadRises[] = {
-    {"last_rise", {1, 0}}, {"week_rise", {7, 0}}, {"month_rise", {0, 1}}, {"year_income", {0, 12}}};
+// year's, each with the statement that keeps it.
+constexpr SqlPiece KeepRise = "UPDATE funds SET %1 = ? WHERE code = ?";
+constexpr std::pair<Sql, Period> ReadRises[] = {{sqlFormat<KeepRise, "last_rise">, {1, 0}},
+                                                {sqlFormat<KeepRise, "week_rise">, {7, 0}},
+                                                {sqlFormat<KeepRise, "month_rise">, {0, 1}},
+                                                {sqlFormat<KeepRise, "year_income">, {0, 12}}};
 
 // How many trading days back from `lastDay` the base day of a period lies: the last trading day on or before the
 // same date one period earlier.
@@ -153,22 +155,21 @@ double stored(double figure) {
 void readRises(DevWorld &world, const QString &code) {
     const FundHistory history(world, code);
     const QDate latest = history.latestDay();
-    if (world.text(QStringLiteral("SELECT money_type FROM funds WHERE code = ?"), {code}) == QLatin1String("1")) {
+    if (world.text("SELECT money_type FROM funds WHERE code = ?", {code}) == QLatin1String("1")) {
         QMap<QDate, double> incomes;
-        for (const QJsonObject &row :
-             world.rows(QStringLiteral("SELECT day, wan FROM money_yields WHERE code = ?"), {code}))
+        for (const QJsonObject &row : world.rows("SELECT day, wan FROM money_yields WHERE code = ?", {code}))
             incomes.insert(QDate::fromString(field(row, "day"), Qt::ISODate),
                            row.value(QLatin1String("wan")).toDouble());
         const QDate start = ReadRises[3].second.before(latest);
         if (!incomes.isEmpty() && incomes.firstKey() <= start)
-            world.exec(QStringLiteral("UPDATE funds SET year_income = ? WHERE code = ?"),
+            world.exec("UPDATE funds SET year_income = ? WHERE code = ?",
                        {QString::number(MoneyYield::since(incomes, start, latest), 'f', 2), code});
         return;
     }
-    for (const auto &[column, period] : ReadRises) {
+    for (const auto &[keep, period] : ReadRises) {
         const QString rise = history.riseSince(period.before(latest));
         if (!rise.isEmpty())
-            world.exec(SqlPiece::format("UPDATE funds SET %1 = ? WHERE code = ?", {column}), {rise, code});
+            world.exec(keep, {rise, code});
     }
 }
 
@@ -184,15 +185,15 @@ struct Tail {
 
 // The fund's tail, with the incomes of its last `incomeDays` trading days (every one when negative).
 Tail tailOf(const DevWorld &world, const QString &code, int incomeDays) {
-    const QJsonObject fund = world.row(QStringLiteral("SELECT type, money_type FROM funds WHERE code = ?"), {code});
+    const QJsonObject fund = world.row("SELECT type, money_type FROM funds WHERE code = ?", {code});
     Tail tail{fund.value(QLatin1String("money_type")).toString() == QLatin1String("1"),
               DevWorld::dailyMove(fund.value(QLatin1String("type")).toString()),
               world.fundNet(code).toDouble(),
               {},
               0};
-    for (const QJsonObject &row : world.rows(
-             QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?"),
-             {code, incomeDays})) {
+    for (const QJsonObject &row :
+         world.rows("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?",
+                    {code, incomeDays})) {
         tail.incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
                             row.value(QLatin1String("wan")).toDouble());
         if (tail.yield == 0)
@@ -228,8 +229,8 @@ Rows walkOn(const QString &code, Tail &tail, const QDate &from, const QDate &las
 }
 
 void insert(DevWorld &world, const Rows &rows) {
-    world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), rows.nets);
-    world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), rows.yields);
+    world.execEach("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)", rows.nets);
+    world.execEach("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)", rows.yields);
 }
 
 // Trading days after the series' last, whose weeks reach back to its last six trading days' income.
@@ -268,20 +269,20 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
         if (money)
             yieldRows.append({code, date, stored(yields.at(n).second), stored(yields.at(n).first)});
     }
-    world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
-    world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);
+    world.execEach("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)", netRows);
+    world.execEach("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)", yieldRows);
     readRises(world, code);
 }
 
 void FundSeries::bringTo(DevWorld &world, const QString &code, const QDate &lastDay) {
-    const QDate last = QDate::fromString(
-        world.text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = ?"), {code}), Qt::ISODate);
+    const QDate last =
+        QDate::fromString(world.text("SELECT max(day) FROM fund_nets WHERE code = ?", {code}), Qt::ISODate);
     if (!last.isValid() || last == lastDay)
         return;
     if (last > lastDay) {
-        for (const SqlPiece &table : {SqlPiece("fund_nets"), SqlPiece("money_yields")})
-            world.exec(SqlPiece::format("DELETE FROM %1 WHERE code = ? AND day > ?", {table}),
-                       {code, lastDay.toString(Qt::ISODate)});
+        for (const Sql drop : {Sql("DELETE FROM fund_nets WHERE code = ? AND day > ?"),
+                               Sql("DELETE FROM money_yields WHERE code = ? AND day > ?")})
+            world.exec(drop, {code, lastDay.toString(Qt::ISODate)});
     } else {
         extend(world, code, last, lastDay);
     }
@@ -328,12 +329,12 @@ void FundSeries::write(DevWorld &world, const QList<NextDay> &days) {
     }
     insert(world, rows);
     // A rise the history is too short for leaves what the row had.
-    world.execEach(QStringLiteral("UPDATE funds SET last_rise = coalesce(nullif(?1, ''), last_rise), week_rise = "
-                                  "coalesce(nullif(?2, ''), week_rise), month_rise = coalesce(nullif(?3, ''), "
-                                  "month_rise), year_income = coalesce(nullif(?4, ''), year_income) WHERE code = ?5"),
+    world.execEach("UPDATE funds SET last_rise = coalesce(nullif(?1, ''), last_rise), week_rise = "
+                   "coalesce(nullif(?2, ''), week_rise), month_rise = coalesce(nullif(?3, ''), "
+                   "month_rise), year_income = coalesce(nullif(?4, ''), year_income) WHERE code = ?5",
                    rises);
 }
 
 QDate FundSeries::lastDay(const DevWorld &world) {
-    return QDate::fromString(world.text(QStringLiteral("SELECT max(day) FROM fund_nets")), Qt::ISODate);
+    return QDate::fromString(world.text("SELECT max(day) FROM fund_nets"), Qt::ISODate);
 }

@@ -28,7 +28,7 @@ void insert(DevWorld &world, const QString &code, const QMap<QDate, qint64> &clo
     QList<QVariantList> rows;
     for (auto it = closes.cbegin(); it != closes.cend(); ++it)
         rows.append({code, it.key().toString(Qt::ISODate), double(*it) / 100});
-    world.execEach(QStringLiteral("INSERT INTO index_closes(code, day, close) VALUES (?, ?, ?)"), rows);
+    world.execEach("INSERT INTO index_closes(code, day, close) VALUES (?, ?, ?)", rows);
 }
 
 } // namespace
@@ -50,13 +50,11 @@ void IndexSeries::seed(DevWorld &world, const QJsonObject &index, const QDate &l
 
 void IndexSeries::bringTo(DevWorld &world, const QDate &lastDay) {
     // SQLite reads the close of the row whose day is the greatest.
-    for (const QJsonObject &row :
-         world.rows(QStringLiteral("SELECT code, max(day) AS last, close FROM index_closes GROUP BY code"))) {
+    for (const QJsonObject &row : world.rows("SELECT code, max(day) AS last, close FROM index_closes GROUP BY code")) {
         const QString code = JsonField::field(row, "code");
         const QDate last = QDate::fromString(JsonField::field(row, "last"), Qt::ISODate);
         if (last > lastDay) {
-            world.exec(QStringLiteral("DELETE FROM index_closes WHERE code = ? AND day > ?"),
-                       {code, lastDay.toString(Qt::ISODate)});
+            world.exec("DELETE FROM index_closes WHERE code = ? AND day > ?", {code, lastDay.toString(Qt::ISODate)});
             continue;
         }
         QMap<QDate, qint64> closes;
@@ -72,8 +70,7 @@ void IndexSeries::bringTo(DevWorld &world, const QDate &lastDay) {
 std::optional<QList<IndexSeries::Close>> IndexSeries::nextCloses(const DevWorld &world, const QDate &from) {
     const QDate day = TradingCalendar::next(from);
     QList<Close> next;
-    for (const QJsonObject &row :
-         world.rows(QStringLiteral("SELECT code, max(day) AS last, close FROM index_closes GROUP BY code"))) {
+    for (const QJsonObject &row : world.rows("SELECT code, max(day) AS last, close FROM index_closes GROUP BY code")) {
         if (JsonField::field(row, "last") != from.toString(Qt::ISODate))
             return std::nullopt;
         const QString code = JsonField::field(row, "code");
@@ -90,9 +87,8 @@ void IndexSeries::write(DevWorld &world, const QList<Close> &closes) {
 
 QMap<QDate, qint64> IndexSeries::closes(const DevWorld &world, const QString &code, const QDate &from) {
     QMap<QDate, qint64> closes;
-    for (const QJsonObject &row :
-         world.rows(QStringLiteral("SELECT day, close FROM index_closes WHERE code = ? AND day >= ?"),
-                    {code, from.isValid() ? from.toString(Qt::ISODate) : QString()}))
+    for (const QJsonObject &row : world.rows("SELECT day, close FROM index_closes WHERE code = ? AND day >= ?",
+                                             {code, from.isValid() ? from.toString(Qt::ISODate) : QString()}))
         closes.insert(QDate::fromString(JsonField::field(row, "day"), Qt::ISODate),
                       kept(row.value(QLatin1String("close")).toDouble() * 100));
     return closes;

@@ -5,7 +5,7 @@
 
 void InvestorPortfolios::makeAhead(const std::shared_ptr<const WorldSeries> &series, const QDate &day) {
     QStringList investors;
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT DISTINCT user_id FROM portfolios")))
+    for (const QJsonObject &row : m_world.rows("SELECT DISTINCT user_id FROM portfolios"))
         investors.append(row.value(QLatin1String("user_id")).toString());
     m_readings.makeAhead(series, day, investors, [this, &day](const QString &userId, const WorldSeries &series) {
         return InvestorPortfolio::read(m_world, series.prices, series.index, userId, day);

@@ -14,17 +14,17 @@ PreparedStatements::Prepared::~Prepared() {
     sqlite3_finalize(statement);
 }
 
-PreparedStatements::Use PreparedStatements::use(sqlite3 *db, const QString &sql) {
-    if (Prepared *kept = m_kept.object(sql))
+PreparedStatements::Use PreparedStatements::use(sqlite3 *db, Sql sql) {
+    const QByteArray text = QByteArray::fromRawData(sql.view().data(), sql.view().size());
+    if (Prepared *kept = m_kept.object(text))
         return Use(kept->statement);
     sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
         SQLITE_OK) {
         sqlite3_finalize(statement);
         return Use(nullptr);
     }
-    m_kept.insert(sql, new Prepared(statement));
+    m_kept.insert(text, new Prepared(statement));
     return Use(statement);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "devserver/world/Sql.h"
+
+#include <QByteArray>
 #include <QCache>
-#include <QString>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,7 +33,7 @@ public:
 
     // `sql` on `db`, ready to bind and step; empty when it does not prepare, with the connection's error message set. A
     // statement is used by one caller at a time, each running it to its end before the next is asked for.
-    Use use(sqlite3 *db, const QString &sql);
+    Use use(sqlite3 *db, Sql sql);
     // Finalizes every statement, as the connection must be before it closes.
     void clear();
 
@@ -45,5 +47,6 @@ private:
         sqlite3_stmt *statement;
     };
 
-    QCache<QString, Prepared> m_kept{Kept};
+    // Keyed by the statements' own characters, which last as long as the server.
+    QCache<QByteArray, Prepared> m_kept{Kept};
 };

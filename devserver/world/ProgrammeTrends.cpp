@@ -45,7 +45,7 @@ std::shared_ptr<const InvestorPortfolio> ProgrammeTrends::of(const QString &prog
 
 void ProgrammeTrends::makeAhead(const std::shared_ptr<const WorldSeries> &series, const QDate &last) {
     QStringList keys;
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT id FROM programmes ORDER BY seq"))) {
+    for (const QJsonObject &row : m_world.rows("SELECT id FROM programmes ORDER BY seq")) {
         for (int period = Month; period <= Year; ++period)
             keys.append(keyOf(row.value(QLatin1String("id")).toString(), period));
     }

@@ -1,6 +1,6 @@
 #include "devserver/world/WorldSchema.h"
 
-const char *const WorldSchema::Tables = R"(
+const Sql WorldSchema::Tables = R"(
 -- The world's clock, its people and their follows, and fund managers.
 CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',

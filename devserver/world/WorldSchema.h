@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/Sql.h"
+
 // Every table of the development world in one place: its clock and reference data, the people, funds and their
 // series, programmes, watch lists, posts and accounts, the books of money, the request keys and the simulated
 // accounts.
@@ -9,6 +11,6 @@ namespace WorldSchema {
 constexpr int Version = 10;
 
 // The statements that create whichever of the tables a world lacks.
-extern const char *const Tables;
+extern const Sql Tables;
 
 } // namespace WorldSchema

@@ -5,8 +5,9 @@
 # added to one another. What a statement is formatted with reads as a name: an .arg() placeholder (%1), an expression
 # added to a string (`"SELECT " + column`). Inside world/ and ledger/ a statement binds its values: it is never
 # formatted by .arg() or the like, nor added to an expression, and a placeholder %1 stands only in a pattern of
-# SqlPiece, which fills it with pieces fixed when the server is built. Which rooms a room reads, tst_layers checks from
-# the build.
+# SqlPiece (a SqlPiece constant or sqlFormat's first argument), which the compiler fills with pieces. This is the second
+# guard: what the world runs is a Sql, which only the compiler makes (tst_sqlstatements). Which rooms a room reads,
+# tst_layers checks from the build.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -123,7 +124,7 @@ macro(judge)
             string(APPEND report "\n  SQL in ${source}: \"${shown}\"")
         elseif(formatted OR after MATCHES "${formatting}" OR before MATCHES "([+%]|\\+=)$")
             string(APPEND report "\n  formatted SQL in ${source}: \"${shown}\"")
-        elseif(joined MATCHES "%[0-9]" AND NOT before MATCHES "(SqlPiece::format\\(|SqlPiece[A-Za-z_][A-Za-z0-9_]*(=|\\{))$")
+        elseif(joined MATCHES "%[0-9]" AND NOT before MATCHES "(sqlFormat<|SqlPiece[A-Za-z_][A-Za-z0-9_]*(=|\\{))$")
             string(APPEND report "\n  SQL with a placeholder outside SqlPiece in ${source}: \"${shown}\"")
         endif()
     endif()

@@ -85,20 +85,19 @@ private Q_SLOTS:
         QVERIFY(!brought.world().dayAhead().isMade());
         brought.world().setNow(due() + 60);
 
-        for (const char *sql :
-             {"SELECT code, day, net FROM fund_nets WHERE day >= '2026-12-11' ORDER BY code, day",
-              "SELECT code, day, yield7, wan FROM money_yields WHERE day >= '2026-12-11' ORDER BY code, day",
-              "SELECT code, last_rise, week_rise, month_rise, year_income FROM funds ORDER BY code",
-              "SELECT code, day, close FROM index_closes WHERE day >= '2026-12-11' ORDER BY code, day"}) {
-            const QList<QJsonObject> rows = ahead.world().rows(QString::fromLatin1(sql));
-            QVERIFY2(!rows.isEmpty(), sql);
-            QCOMPARE(rows, brought.world().rows(QString::fromLatin1(sql)));
+        for (const Sql sql :
+             {Sql("SELECT code, day, net FROM fund_nets WHERE day >= '2026-12-11' ORDER BY code, day"),
+              Sql("SELECT code, day, yield7, wan FROM money_yields WHERE day >= '2026-12-11' ORDER BY code, day"),
+              Sql("SELECT code, last_rise, week_rise, month_rise, year_income FROM funds ORDER BY code"),
+              Sql("SELECT code, day, close FROM index_closes WHERE day >= '2026-12-11' ORDER BY code, day")}) {
+            const QList<QJsonObject> rows = ahead.world().rows(sql);
+            QVERIFY2(!rows.isEmpty(), sql.text());
+            QCOMPARE(rows, brought.world().rows(sql));
         }
-        QCOMPARE(ahead.world().text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = '960004'")),
-                 QString("2026-12-14"));
+        QCOMPARE(ahead.world().text("SELECT max(day) FROM fund_nets WHERE code = '960004'"), QString("2026-12-14"));
         FundSummaries made(ahead.world());
         FundSummaries read(brought.world());
-        for (const QJsonObject &fund : ahead.world().rows(QStringLiteral("SELECT code FROM funds"))) {
+        for (const QJsonObject &fund : ahead.world().rows("SELECT code FROM funds")) {
             const QString code = fund.value(QLatin1String("code")).toString();
             const FundHistory::Summary summary = made.of(code);
             const FundHistory::Summary expected = read.of(code);
@@ -134,8 +133,7 @@ private Q_SLOTS:
             costs.move = costOf(world, [&world] { world.setNow(due() + 120); });
             for (const auto &asked : m_pages)
                 costs.firstReads.append(costOf(world, [&] { page(server, asked); }).rows);
-            costs.historyDays =
-                world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = '960004'")).toLongLong();
+            costs.historyDays = world.text("SELECT count(*) FROM fund_nets WHERE code = '960004'").toLongLong();
             return costs;
         };
         const Costs young = costs(Monday - 3 * Day);
@@ -171,8 +169,7 @@ private Q_SLOTS:
         const qint64 startRows = world.rowsRead();
         const Cost turn = costOf(world, [&world] { world.keepUp(); });
         QCOMPARE(world.pricedThrough(), QDate(2026, 12, 14));
-        const qint64 historyDays =
-            world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = '960004'")).toLongLong();
+        const qint64 historyDays = world.text("SELECT count(*) FROM fund_nets WHERE code = '960004'").toLongLong();
         QVERIFY2(startRows + turn.rows < historyDays,
                  qPrintable(QStringLiteral("%1 rows at the start, %2 in the turn").arg(startRows).arg(turn.rows)));
         for (qsizetype n = 0; n < m_pages.size(); ++n)

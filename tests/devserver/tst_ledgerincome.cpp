@@ -152,7 +152,7 @@ class tst_LedgerIncome : public QObject {
     // on or before it.
     static double incomeOf(DevServer &server, const QString &code, const QDate &day) {
         return server.world()
-            .text(QStringLiteral("SELECT wan FROM money_yields WHERE code = ? AND day <= ? ORDER BY day DESC LIMIT 1"),
+            .text("SELECT wan FROM money_yields WHERE code = ? AND day <= ? ORDER BY day DESC LIMIT 1",
                   {code, day.toString(Qt::ISODate)})
             .toDouble();
     }

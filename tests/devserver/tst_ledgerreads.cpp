@@ -224,8 +224,7 @@ private Q_SLOTS:
         qint64 before = world.rowsRead();
         refused.book(account);
         const qint64 orders =
-            world.text(QStringLiteral("SELECT count(*) FROM ledger_orders WHERE user_id = ?"), {me.userId})
-                .toLongLong();
+            world.text("SELECT count(*) FROM ledger_orders WHERE user_id = ?", {me.userId}).toLongLong();
         QVERIFY(world.rowsRead() - before >= orders);
 
         DevTrade::TradeBooks books(accounts, plans);
@@ -298,7 +297,7 @@ private Q_SLOTS:
             read.append(order.seq);
         QList<qint64> ledger;
         for (const QJsonObject &row :
-             world.rows(QStringLiteral("SELECT seq FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId}))
+             world.rows("SELECT seq FROM ledger_orders WHERE user_id = ? ORDER BY seq", {userId}))
             ledger.append(row.value(QLatin1String("seq")).toInteger());
         QCOMPARE(read.size(), 2003);
         QCOMPARE(read, ledger);
@@ -379,8 +378,7 @@ private Q_SLOTS:
         const QString path = QStringLiteral("userAssets/getUserAssets");
         const qint64 atRest = rowsAfter(*server, path, QString(), QStringLiteral("nothing"));
         const qint64 afterBuy = rowsAfter(*server, path, QString(), QStringLiteral("buy"));
-        const qint64 nets =
-            server->world().text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = '960003'")).toLongLong();
+        const qint64 nets = server->world().text("SELECT count(*) FROM fund_nets WHERE code = '960003'").toLongLong();
         QVERIFY2(afterBuy - atRest < nets, qPrintable(QStringLiteral("%1 rows, %2 at rest").arg(afterBuy).arg(atRest)));
     }
 

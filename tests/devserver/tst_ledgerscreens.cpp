@@ -294,10 +294,9 @@ void TestLedgerScreens::cashIncomeIsPaidEveryDay() {
 
     m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + 15 * 3600 + 30 * 60);
     QVERIFY(m_screens->cashAccount(&afterBalance, &afterLast, &afterIncome));
-    const double tuesdays =
-        m_fixture->server->world()
-            .text(QStringLiteral("SELECT wan FROM money_yields WHERE code = '000000' AND day = '2026-12-15'"))
-            .toDouble();
+    const double tuesdays = m_fixture->server->world()
+                                .text("SELECT wan FROM money_yields WHERE code = '000000' AND day = '2026-12-15'")
+                                .toDouble();
     QVERIFY(tuesdays > 0);
     QCOMPARE(afterLast, std::llround(double(balance) * tuesdays / 10000));
     QCOMPARE(afterIncome, income + afterLast);
@@ -323,8 +322,7 @@ void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
     // Until its trade day's net value is out, the record's net value is the latest, dated its own day.
     const auto netOf = [this](const char *day) {
         return m_fixture->server->world().text(
-            QStringLiteral("SELECT printf('%.4f', net) FROM fund_nets WHERE code = '960004' AND day = ?"),
-            {QLatin1String(day)});
+            "SELECT printf('%.4f', net) FROM fund_nets WHERE code = '960004' AND day = ?", {QLatin1String(day)});
     };
     QCOMPARE(order->fundDetailModel()->fund_net, netOf("2026-09-29"));
     QCOMPARE(order->fundDetailModel()->fund_net_date, QString::number(shanghai("2026-09-29 00:00")));

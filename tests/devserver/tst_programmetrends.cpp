@@ -40,7 +40,7 @@ class tst_ProgrammeTrends : public QObject {
     }
 
     // A series of the world by day: a fund's net values or the index's closes.
-    QMap<QString, double> series(const QString &sql, const QString &code) {
+    QMap<QString, double> series(Sql sql, const QString &code) {
         QMap<QString, double> byDay;
         for (const QJsonObject &row : m_server.world().rows(sql, {code}))
             byDay.insert(row.value(QLatin1String("day")).toString(), row.value(QLatin1String("value")).toDouble());
@@ -69,12 +69,12 @@ private Q_SLOTS:
         QCOMPARE(field(shown, "programmeProfit"), field(points.last(), "pgProfit"));
         QCOMPARE(field(shown, "HS300Profit"), field(points.last(), "hsProfit"));
 
-        const QMap<QString, double> closes = series(
-            QStringLiteral("SELECT day, close AS value FROM index_closes WHERE code = ?"), QStringLiteral("000300"));
+        const QMap<QString, double> closes =
+            series("SELECT day, close AS value FROM index_closes WHERE code = ?", QStringLiteral("000300"));
         const QList<std::pair<QString, double>> weights{{"530101", 0.4}, {"530102", 0.3}, {"530103", 0.3}};
         QList<QMap<QString, double>> nets;
         for (const auto &[code, weight] : weights)
-            nets.append(series(QStringLiteral("SELECT day, net AS value FROM fund_nets WHERE code = ?"), code));
+            nets.append(series("SELECT day, net AS value FROM fund_nets WHERE code = ?", code));
         const QString first = field(points.first(), "dateTime");
         for (const QJsonValue &point : points) {
             const QString day = field(point, "dateTime");

@@ -188,9 +188,8 @@ private Q_SLOTS:
             QCOMPARE(change(n), QString("100 "));
         QCOMPARE(rows("request_keys"), DevRequestKeys::MaxPerAccount);
         // The newest are the ones kept: the last key is still the same change, the first is free again.
-        const QString kept =
-            m_server->world().text(QStringLiteral("SELECT count(*) FROM request_keys WHERE request_key IN ('0', ?)"),
-                                   {QString::number(made - 1)});
+        const QString kept = m_server->world().text("SELECT count(*) FROM request_keys WHERE request_key IN ('0', ?)",
+                                                    {QString::number(made - 1)});
         QCOMPARE(kept, QString("1"));
 
         m_server->world().advance(DevRequestKeys::KeptFor);
@@ -208,9 +207,7 @@ private Q_SLOTS:
         QVERIFY(!credential.isEmpty());
         QVERIFY(credential != m_me->auth);
         QCOMPARE(m_me->reply(QStringLiteral("POST"), QStringLiteral("account/changePwd"), change), first);
-        QVERIFY(!m_server->world()
-                     .text(QStringLiteral("SELECT group_concat(body) FROM request_keys"))
-                     .contains(credential));
+        QVERIFY(!m_server->world().text("SELECT group_concat(body) FROM request_keys").contains(credential));
         const WorldSession now{*m_server, m_me->userId, credential};
         QCOMPARE(now.reply(QStringLiteral("GET"), QStringLiteral("account/userInfo")).value("code").toString(),
                  QString("100"));
@@ -234,9 +231,7 @@ private Q_SLOTS:
     }
 
 private:
-    int rows(const QString &table) const {
-        return m_server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
-    }
+    int rows(const QString &table) const { return WorldReading::rowsOf(m_server->world(), table); }
     static QString fid(const QJsonObject &reply) {
         return reply.value("data").toObject().value("result").toObject().value("fid").toString();
     }

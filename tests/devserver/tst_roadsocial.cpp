@@ -99,16 +99,10 @@ class tst_RoadSocial : public QObject {
             return false;
         });
     }
-    QString worldName(const QString &sql, const QString &id) const { return m_server->world().text(sql, {id}); }
-    QString userName(const QString &id) const {
-        return worldName(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), id);
-    }
-    QString fundName(const QString &code) const {
-        return worldName(QStringLiteral("SELECT name FROM funds WHERE code = ?"), code);
-    }
-    QString programmeName(const QString &id) const {
-        return worldName(QStringLiteral("SELECT name FROM programmes WHERE id = ?"), id);
-    }
+    QString worldName(Sql sql, const QString &id) const { return m_server->world().text(sql, {id}); }
+    QString userName(const QString &id) const { return worldName("SELECT nickname FROM users WHERE id = ?", id); }
+    QString fundName(const QString &code) const { return worldName("SELECT name FROM funds WHERE code = ?", code); }
+    QString programmeName(const QString &id) const { return worldName("SELECT name FROM programmes WHERE id = ?", id); }
 
 private Q_SLOTS:
     void initTestCase() {

@@ -6,6 +6,7 @@
 #include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <httplib.h>
@@ -103,9 +104,7 @@ class tst_ServerLoad : public QObject {
 
     using Params = WorldSession::Params;
 
-    int rows(const QString &table) const {
-        return m_server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
-    }
+    int rows(const QString &table) const { return WorldReading::rowsOf(m_server->world(), table); }
 
     // One round of many clients at once, each on a connection kept alive, two of them the investor's app reading the
     // investor's account, the others the fund lists, fund pages and the home tab: the requests left unanswered.

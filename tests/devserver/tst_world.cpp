@@ -15,10 +15,18 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 using WorldReading::field;
 using WorldReading::shanghai;
+
+// One statement more than the world keeps prepared, each its own text: "SELECT 0", "SELECT 1"...
+template <std::size_t... n> constexpr std::array<Sql, sizeof...(n)> numbered(std::index_sequence<n...>) {
+    return {sqlFormat<"SELECT %1", sqlNumber<n>>...};
+}
+constexpr auto Numbers = numbered(std::make_index_sequence<PreparedStatements::Kept + 1>());
 
 // The development server's world: what one call changes, every other route reports.
 class tst_World : public QObject {
@@ -373,8 +381,7 @@ private Q_SLOTS:
         }
         // Every ordinary fund of the world.
         QCOMPARE(QString::number(checked),
-                 server.world().text(
-                     QStringLiteral("SELECT count(*) FROM funds WHERE money_type <> '1' AND type <> '10400'")));
+                 server.world().text("SELECT count(*) FROM funds WHERE money_type <> '1' AND type <> '10400'"));
     }
 
     // A money fund's page, its yield chart and the list show one latest yield and income.
@@ -1131,7 +1138,8 @@ private Q_SLOTS:
             Session::signIn(server).post(QStringLiteral("relate/follow"),
                                          {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
             QCOMPARE(follows(server), QString("2"));
-            QVERIFY(server.world().exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) >= 0);
+            QVERIFY(server.world().exec(version == 0 ? Sql("PRAGMA user_version = 0")
+                                                     : Sql("PRAGMA user_version = 7")) >= 0);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another layout")));
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
@@ -1150,12 +1158,10 @@ private Q_SLOTS:
     void aFailedStepLeavesTheWorldAsItWas() {
         QFETCH(QString, failure);
         DevWorld world;
-        const QString user = world.text(QStringLiteral("SELECT id FROM users ORDER BY id LIMIT 1"));
-        const QString nickname = world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user});
-        const auto rename = [&] {
-            QCOMPARE(world.exec(QStringLiteral("UPDATE users SET nickname = '改名' WHERE id = ?"), {user}), 1);
-        };
-        const QString addManager = QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)");
+        const QString user = world.text("SELECT id FROM users ORDER BY id LIMIT 1");
+        const QString nickname = world.text("SELECT nickname FROM users WHERE id = ?", {user});
+        const auto rename = [&] { QCOMPARE(world.exec("UPDATE users SET nickname = '改名' WHERE id = ?", {user}), 1); };
+        const Sql addManager = "INSERT INTO managers(id, name) VALUES (?, ?)";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOT NULL constraint failed")));
         const bool held = world.transaction([&] {
             rename();
@@ -1168,11 +1174,11 @@ private Q_SLOTS:
                                             {QStringLiteral("m-other"), QVariant()}});
         });
         QVERIFY(!held);
-        QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), nickname);
-        QCOMPARE(world.text(QStringLiteral("SELECT count(*) FROM managers WHERE id = 'm-new'")), QStringLiteral("0"));
+        QCOMPARE(world.text("SELECT nickname FROM users WHERE id = ?", {user}), nickname);
+        QCOMPARE(world.text("SELECT count(*) FROM managers WHERE id = 'm-new'"), QStringLiteral("0"));
         // The next transaction starts clean and holds.
         QVERIFY(world.transaction(rename));
-        QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), QStringLiteral("改名"));
+        QCOMPARE(world.text("SELECT nickname FROM users WHERE id = ?", {user}), QStringLiteral("改名"));
     }
 
     // A statement is prepared once and kept: each use starts afresh with only its own values bound and counts its
@@ -1180,11 +1186,11 @@ private Q_SLOTS:
     // recently used is prepared again.
     void aKeptStatementStartsEachUseAfresh() {
         DevWorld world;
-        const QString pair = QStringLiteral("SELECT ?1 AS first, ?2 AS second");
+        const Sql pair = "SELECT ?1 AS first, ?2 AS second";
         QCOMPARE(world.rows(pair, {1, 2}).constFirst().value(QLatin1String("second")).toInt(), 2);
         QVERIFY(world.rows(pair, {3}).constFirst().value(QLatin1String("second")).isNull());
 
-        const QString users = QStringLiteral("SELECT id FROM users");
+        const Sql users = "SELECT id FROM users";
         const qint64 before = world.stepsRun();
         const qsizetype count = world.rows(users).size();
         const qint64 once = world.stepsRun() - before;
@@ -1192,23 +1198,22 @@ private Q_SLOTS:
         QCOMPARE(world.rows(users).size(), count);
         QCOMPARE(world.stepsRun() - before, 2 * once);
 
-        QVERIFY(world.exec(QStringLiteral("CREATE TABLE scratch(x)")) >= 0);
-        QCOMPARE(world.exec(QStringLiteral("INSERT INTO scratch VALUES (1), (2)")), 2);
-        QVERIFY(world.exec(QStringLiteral("SELECT x FROM scratch")) >= 0);
-        QVERIFY(world.exec(QStringLiteral("DROP TABLE scratch")) >= 0);
-        QCOMPARE(world.text(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'scratch'")),
-                 QStringLiteral("0"));
+        QVERIFY(world.exec("CREATE TABLE scratch(x)") >= 0);
+        QCOMPARE(world.exec("INSERT INTO scratch VALUES (1), (2)"), 2);
+        QVERIFY(world.exec("SELECT x FROM scratch") >= 0);
+        QVERIFY(world.exec("DROP TABLE scratch") >= 0);
+        QCOMPARE(world.text("SELECT count(*) FROM sqlite_master WHERE name = 'scratch'"), QStringLiteral("0"));
 
         for (int n = 0; n <= PreparedStatements::Kept; ++n)
-            QCOMPARE(world.text(QStringLiteral("SELECT %1").arg(n)), QString::number(n));
-        QCOMPARE(world.text(QStringLiteral("SELECT 0")), QStringLiteral("0"));
+            QCOMPARE(world.text(Numbers[n]), QString::number(n));
+        QCOMPARE(world.text("SELECT 0"), QStringLiteral("0"));
         QCOMPARE(world.rows(users).size(), count);
         QCOMPARE(world.failedChanges(), 0u);
     }
 
     void aChangeThatDidNotHoldIsNoSuccess() {
         DevServer server;
-        const QString addManager = QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)");
+        const Sql addManager = "INSERT INTO managers(id, name) VALUES (?, ?)";
         server.route(QStringLiteral("test/addManagers"), [&server, addManager](const DevServer::Request &) {
             server.world().transaction([&] {
                 server.world().exec(addManager, {QStringLiteral("m-new"), QStringLiteral("新经理")});
@@ -1223,8 +1228,7 @@ private Q_SLOTS:
                 .object();
         QVERIFY(reply.value(QLatin1String("code")).toString() != QLatin1String("100"));
         QVERIFY(!reply.value(QLatin1String("message")).toString().isEmpty());
-        QCOMPARE(server.world().text(QStringLiteral("SELECT count(*) FROM managers WHERE id = 'm-new'")),
-                 QStringLiteral("0"));
+        QCOMPARE(server.world().text("SELECT count(*) FROM managers WHERE id = 'm-new'"), QStringLiteral("0"));
     }
 
     void startingOverForgetsChangesAndScripts() {

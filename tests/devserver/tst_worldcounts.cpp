@@ -234,7 +234,7 @@ private Q_SLOTS:
                 found.append(field(hit, "code"));
             return found;
         };
-        const QList<QJsonObject> funds = server.world().rows(QStringLiteral("SELECT code, name, pinyin FROM funds"));
+        const QList<QJsonObject> funds = server.world().rows("SELECT code, name, pinyin FROM funds");
         QVERIFY(funds.size() > 200);
         for (const QJsonObject &fund : funds) {
             const QString code = fund.value(QLatin1String("code")).toString();

@@ -185,7 +185,7 @@ private Q_SLOTS:
         const QString earlier = QStringLiteral("issued-by-an-earlier-process");
         {
             DevWorld world(folder.path());
-            world.exec(QStringLiteral("UPDATE accounts SET credential = ? WHERE user_id = ?"),
+            world.exec("UPDATE accounts SET credential = ? WHERE user_id = ?",
                        {QString::fromLatin1(DevCredential::hashOf(earlier).toHex()), Ready});
         }
         DevServer later(QStringLiteral(":/fixtures"), folder.path());

@@ -167,7 +167,7 @@ private Q_SLOTS:
         if (move == QLatin1String("set"))
             server.world().setNow(later);
         else if (move == QLatin1String("itself"))
-            QCOMPARE(server.world().exec(QStringLiteral("UPDATE clock SET now = ?"), {later}), 1);
+            QCOMPARE(server.world().exec("UPDATE clock SET now = ?", {later}), 1);
 
         QStringList guaranteed;
         for (const char *path : {"/Recommend/index", "/Recommend/rank?risk=high", "/Recommend/rank?risk=middle",
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void aMoneyFundWithoutAYieldShowsNone() {
         DevServer server;
         QVERIFY(server.start());
-        QVERIFY(server.world().exec(QStringLiteral("DELETE FROM money_yields WHERE code = '960001'")) > 0);
+        QVERIFY(server.world().exec("DELETE FROM money_yields WHERE code = '960001'") > 0);
         QVERIFY(
             siteRows(server, QStringLiteral("/Recommend/index")).contains(QStringLiteral("960001 货币型 -- 七日年化")));
     }
@@ -255,8 +255,7 @@ private Q_SLOTS:
     void everyFundNameNamesOneFund() {
         DevServer server;
         QStringList shared;
-        for (const QJsonObject &row :
-             server.world().rows(QStringLiteral("SELECT name FROM funds GROUP BY name HAVING count(*) > 1")))
+        for (const QJsonObject &row : server.world().rows("SELECT name FROM funds GROUP BY name HAVING count(*) > 1"))
             shared.append(row.value(QLatin1String("name")).toString());
         QCOMPARE(shared, QStringList());
         for (const QString &name : {QStringLiteral("澄岚新兴动力股票"), QStringLiteral("澄岚医疗创新混合"),
@@ -298,28 +297,28 @@ private Q_SLOTS:
         const Session me = Session::signIn(server);
         DevWorld &world = server.world();
         const auto netOnOrBefore = [&world](const QString &code, const QDate &day) {
-            return world.text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? AND day <= ? ORDER BY day DESC "
-                                             "LIMIT 1"),
+            return world.text("SELECT net FROM fund_nets WHERE code = ? AND day <= ? ORDER BY day DESC "
+                              "LIMIT 1",
                               {code, day.toString(Qt::ISODate)});
         };
         const auto rise = [](const QString &latest, const QString &base) {
             return base.isEmpty() ? QString()
                                   : QString::number((latest.toDouble() / base.toDouble() - 1) * 100, 'f', 2);
         };
-        const QList<QJsonObject> funds = world.rows(QStringLiteral("SELECT * FROM funds"));
+        const QList<QJsonObject> funds = world.rows("SELECT * FROM funds");
         QVERIFY(funds.size() > 100);
         for (const QJsonObject &fund : funds) {
             const QString code = field(fund, "code");
-            const QDate latest = QDate::fromString(
-                world.text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = ?"), {code}), Qt::ISODate);
+            const QDate latest =
+                QDate::fromString(world.text("SELECT max(day) FROM fund_nets WHERE code = ?", {code}), Qt::ISODate);
             const QString net = netOnOrBefore(code, latest);
             QString year = rise(net, netOnOrBefore(code, latest.addYears(-1)));
             if (field(fund, "money_type") == QLatin1String("1")) {
                 // Each day of the year earns what the trading day on or before it paid.
                 double growth = 1;
                 for (QDate day = latest.addYears(-1).addDays(1); day <= latest; day = day.addDays(1))
-                    growth *= 1 + world.text(QStringLiteral("SELECT wan FROM money_yields WHERE code = ? AND day "
-                                                            "<= ? ORDER BY day DESC LIMIT 1"),
+                    growth *= 1 + world.text("SELECT wan FROM money_yields WHERE code = ? AND day "
+                                             "<= ? ORDER BY day DESC LIMIT 1",
                                              {code, day.toString(Qt::ISODate)})
                                           .toDouble() /
                                       10000;
@@ -609,8 +608,7 @@ private Q_SLOTS:
         QFETCH(bool, tagged);
         DevServer server;
         if (status != QLatin1String("0"))
-            QCOMPARE(server.world().exec(QStringLiteral("UPDATE funds SET status = ? WHERE code = '960005'"), {status}),
-                     1);
+            QCOMPARE(server.world().exec("UPDATE funds SET status = ? WHERE code = '960005'", {status}), 1);
         const Session me = Session::signIn(server);
         const QJsonObject header =
             me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960005")}})
@@ -865,7 +863,7 @@ private Q_SLOTS:
             const DevTrade::Order undone = buy();
             QCOMPARE(firstOrder(), undone.ttyId);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no such table")));
-            world.exec(QStringLiteral("INSERT INTO no_such_table VALUES (1)"));
+            world.exec("INSERT INTO no_such_table VALUES (1)");
         }));
         QCOMPARE(books(), bought);
 

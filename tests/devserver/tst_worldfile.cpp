@@ -86,7 +86,7 @@ private Q_SLOTS:
         QString changed;
         std::jthread changing;
         QVERIFY(otherWorld.transaction([&] {
-            QCOMPARE(otherWorld.exec(QStringLiteral("UPDATE users SET nickname = '岚改名' WHERE id = '2002'")), 1);
+            QCOMPARE(otherWorld.exec("UPDATE users SET nickname = '岚改名' WHERE id = '2002'"), 1);
             changing = std::jthread(
                 [&] { changed = changeTradePassword(me, QStringLiteral("135790"), QStringLiteral("246810")); });
             QVERIFY(waitUntil([&] { return server.world().waitsForWriters() > 0; }));
@@ -95,8 +95,7 @@ private Q_SLOTS:
             changing.join();
         QCOMPARE(changed, QString("100 "));
         QCOMPARE(server.world().failedChanges(), 0u);
-        QCOMPARE(server.world().text(QStringLiteral("SELECT nickname FROM users WHERE id = '2002'")),
-                 QString("岚改名"));
+        QCOMPARE(server.world().text("SELECT nickname FROM users WHERE id = '2002'"), QString("岚改名"));
         QCOMPARE(changeTradePassword(WorldSession::signIn(other), QStringLiteral("246810"), QStringLiteral("135790")),
                  QString("100 "));
     }
@@ -107,11 +106,11 @@ private Q_SLOTS:
         QTemporaryDir folder;
         DevWorld world(folder.path(), QByteArray(), Monday);
         DevWorld other(folder.path(), QByteArray(), Monday);
-        const QString rename = QStringLiteral("UPDATE users SET nickname = ? WHERE id = ?");
+        const Sql rename = "UPDATE users SET nickname = ? WHERE id = ?";
         std::atomic<int> renamed = -1;
         std::jthread renaming;
         QVERIFY(world.transaction([&] {
-            QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = '2002'")).isEmpty(), false);
+            QCOMPARE(world.text("SELECT nickname FROM users WHERE id = '2002'").isEmpty(), false);
             renaming = std::jthread([&] {
                 renamed = other.exec(rename, {QStringLiteral("岚别名"), QStringLiteral("2001")});
             });
@@ -122,8 +121,8 @@ private Q_SLOTS:
             renaming.join();
         QCOMPARE(renamed, 1);
         QCOMPARE(world.failedChanges() + other.failedChanges(), 0u);
-        QCOMPARE(other.text(QStringLiteral("SELECT group_concat(nickname) FROM (SELECT nickname FROM users WHERE id IN "
-                                           "('2001', '2002') ORDER BY id)")),
+        QCOMPARE(other.text("SELECT group_concat(nickname) FROM (SELECT nickname FROM users WHERE id IN "
+                            "('2001', '2002') ORDER BY id)"),
                  QString("岚别名,岚改名"));
     }
 };

@@ -14,6 +14,12 @@
 // Every id a reply shows must open on its own route: the check asks every path the server answers, as a signed-in
 // user with the parameters the app sends, and opens each user, fund and programme the replies name. An order's
 // number is never given twice.
+// What loses the first or the latest row of a follow-buy's and of a programme order's table.
+constexpr SqlPiece LoseRow = "DELETE FROM %1 WHERE rowid = (SELECT %2(rowid) FROM %1)";
+constexpr Sql Lose[2][2] = {
+    {sqlFormat<LoseRow, "follow_buys", "min">, sqlFormat<LoseRow, "follow_buys", "max">},
+    {sqlFormat<LoseRow, "programme_plans", "min">, sqlFormat<LoseRow, "programme_plans", "max">}};
+
 class tst_WorldIds : public QObject {
     Q_OBJECT
 
@@ -198,7 +204,6 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, lost);
         const bool programme = kind == QLatin1String("programme");
-        const QString table = programme ? QStringLiteral("programme_plans") : QStringLiteral("follow_buys");
         // A new order of `price` and its number; what opening it says it cost.
         const auto place = [programme](const WorldSession &me, const char *price) {
             using WorldReading::field;
@@ -237,9 +242,7 @@ private Q_SLOTS:
             given = {place(me, "1000.00"), place(me, "1000.00")};
             QVERIFY(!given.contains(QString()));
             QVERIFY(given.first() != given.last());
-            QCOMPARE(server.world().exec(
-                         QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT %2(rowid) FROM %1)").arg(table, lost)),
-                     1);
+            QCOMPARE(server.world().exec(Lose[programme][lost == QLatin1String("max")]), 1);
         }
         DevServer server(QStringLiteral(":/fixtures"), folder.path());
         const WorldSession me = WorldSession::signIn(server);

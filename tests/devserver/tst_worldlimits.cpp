@@ -210,7 +210,7 @@ private Q_SLOTS:
                                        .object();
         QCOMPARE(posted.value("code").toString(), QString("100"));
         const QString fid = posted.value("data").toObject().value("result").toObject().value("fid").toString();
-        QCOMPARE(m_server->world().text(QStringLiteral("SELECT content FROM feeds WHERE fid = ?"), {fid}), content);
+        QCOMPARE(m_server->world().text("SELECT content FROM feeds WHERE fid = ?", {fid}), content);
         QCOMPARE(m_me->post(QStringLiteral("account/changeNick"), {{"nickname", QString(8, u'岚')}}), QString("100 "));
     }
 

@@ -380,12 +380,12 @@ private Q_SLOTS:
         // The account's books, real and simulated, are opened before anything is counted.
         me.result(QStringLiteral("money/GetWithdrawData"));
         me.result(QStringLiteral("simulation/index"));
-        const QString qid = QString::number(server.world().insert(
-            QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
-            {QStringLiteral("30003"), me.userId, server.now(), QStringLiteral("怎么看?")}));
+        const QString qid = QString::number(
+            server.world().insert("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)",
+                                  {QStringLiteral("30003"), me.userId, server.now(), QStringLiteral("怎么看?")}));
         QCOMPARE(me.post(QStringLiteral("feed/comment"), {{"feedId", "50002"}, {"content", QStringLiteral("同感")}}),
                  QString("100 评论成功"));
-        const QString comment = server.world().text(QStringLiteral("SELECT max(cid) FROM comments"));
+        const QString comment = server.world().text("SELECT max(cid) FROM comments");
         const QString held = field(
             me.posted(QStringLiteral("programme/userBuyProgramme"), {{"programmeId", "1001"}, {"buyPrice", "1000.00"}}),
             "programmeOrderId");
@@ -417,7 +417,7 @@ private Q_SLOTS:
         QVERIFY(!me.post(asked.path, asked.params).startsWith(QLatin1String("100 ")));
         QCOMPARE(rowCounts(server.world()), before);
         if (request == QLatin1String("question"))
-            QVERIFY(server.world().text(QStringLiteral("SELECT answer FROM questions WHERE qid = ?"), {qid}).isEmpty());
+            QVERIFY(server.world().text("SELECT answer FROM questions WHERE qid = ?", {qid}).isEmpty());
 
         asked.params.insert(asked.field, whole);
         QCOMPARE(me.post(asked.path, asked.params).left(4), QString("100 "));
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QVERIFY2(page.contains(QStringLiteral("青屿纯债A")), qPrintable(page));
         QVERIFY(page.contains(QLatin1String("name=\"password\"")));
 
-        const QString sales = QStringLiteral("SELECT count(*) FROM ledger_orders WHERE order_id = ?");
+        const Sql sales = "SELECT count(*) FROM ledger_orders WHERE order_id = ?";
         const QString sold = server.world().text(sales, {order});
         QCOMPARE(me.post(QStringLiteral("userAssets/postRedemptionOrderFund"), withPassword(sale)),
                  QString("100 赎回申请已提交"));

@@ -163,11 +163,11 @@ private Q_SLOTS:
         DevServer server;
         server.startOver(WorldReading::shanghai(qPrintable(now)));
         const DevWorld &world = server.world();
-        QCOMPARE(world.text(QStringLiteral("SELECT max(created) FROM feeds")).toLongLong(),
-                 WorldReading::shanghai(qPrintable(newest)));
-        for (const char *newestSeeded : {"SELECT max(created) FROM comments", "SELECT max(created) FROM praises",
-                                         "SELECT max(created) FROM questions", "SELECT max(created) FROM follows"})
-            QVERIFY2(world.text(QLatin1String(newestSeeded)).toLongLong() <= world.now(), newestSeeded);
+        QCOMPARE(world.text("SELECT max(created) FROM feeds").toLongLong(), WorldReading::shanghai(qPrintable(newest)));
+        for (const Sql newestSeeded :
+             {Sql("SELECT max(created) FROM comments"), Sql("SELECT max(created) FROM praises"),
+              Sql("SELECT max(created) FROM questions"), Sql("SELECT max(created) FROM follows")})
+            QVERIFY2(world.text(newestSeeded).toLongLong() <= world.now(), newestSeeded.text());
         const Session me = Session::signIn(server);
         const QJsonObject post =
             me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), "50000"}}).toObject();
@@ -251,9 +251,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         DevServer server(QStringLiteral(":/fixtures"), folder.path());
         const Session me = Session::signIn(server);
-        const QString before = server.world().text(QStringLiteral("SELECT count(*) FROM feeds"));
+        const QString before = server.world().text("SELECT count(*) FROM feeds");
         QCOMPARE(postWithPictures(me, {picture(), bytes}).first, outcome);
-        QCOMPARE(server.world().text(QStringLiteral("SELECT count(*) FROM feeds")), before);
+        QCOMPARE(server.world().text("SELECT count(*) FROM feeds"), before);
         QVERIFY(QDir(folder.filePath(QStringLiteral("pictures"))).entryList(QDir::Files).isEmpty());
     }
 
@@ -521,11 +521,9 @@ private Q_SLOTS:
                 praises.append({QString::number(40000 + fan), fid, now});
             comments.append({800000 + n, fid, QStringLiteral("2001"), now, QStringLiteral("加油")});
         }
-        QVERIFY(
-            world.execEach(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"), praises));
-        QVERIFY(world.execEach(
-            QStringLiteral("INSERT INTO comments(cid, target, user_id, created, content) VALUES (?, ?, ?, ?, ?)"),
-            comments));
+        QVERIFY(world.execEach("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)", praises));
+        QVERIFY(world.execEach("INSERT INTO comments(cid, target, user_id, created, content) VALUES (?, ?, ?, ?, ?)",
+                               comments));
         QCOMPARE(stepsOfPage(), quiet);
         QCOMPARE(shown.size(), 20);
         for (int n = 0; n < 20; ++n)

@@ -35,11 +35,11 @@ inline std::unique_ptr<DevServer> serverAmongAccounts(const QString &folder, qin
         }
         DevWorld &world = seeding.world();
         const bool added = world.transaction([&] {
-            world.execEach(QStringLiteral("INSERT INTO accounts(user_id, record, password, trade_password, credential, "
-                                          "phone, open_id, sign_in_guesses, trade_guesses) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            world.execEach("INSERT INTO accounts(user_id, record, password, trade_password, credential, "
+                           "phone, open_id, sign_in_guesses, trade_guesses) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            accounts);
-            world.execEach(QStringLiteral("INSERT INTO users(id, nickname) VALUES (?, ?)"), users);
+            world.execEach("INSERT INTO users(id, nickname) VALUES (?, ?)", users);
         });
         if (!added)
             qFatal("the accounts were not added to the development world");

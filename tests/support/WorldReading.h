@@ -29,13 +29,21 @@ inline qint64 shanghai(const char *time) {
     return moment.toSecsSinceEpoch();
 }
 
+// The rows of each table are the cells of its leaf pages, which SQLite's page table (dbstat) counts for every table
+// in one statement.
 inline QMap<QString, QString> rowCounts(const DevWorld &world) {
     QMap<QString, QString> counts;
-    for (const QJsonObject &table : world.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        const QString name = table.value(QLatin1String("name")).toString();
-        counts.insert(name, world.text(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)));
-    }
+    for (const QJsonObject &table :
+         world.rows("SELECT tables.name, (SELECT coalesce(sum(ncell), 0) FROM dbstat WHERE dbstat.name = tables.name "
+                    "AND pagetype = 'leaf') AS count FROM sqlite_master AS tables WHERE type = 'table'"))
+        counts.insert(table.value(QLatin1String("name")).toString(),
+                      QString::number(table.value(QLatin1String("count")).toInteger()));
     return counts;
+}
+
+inline int rowsOf(const DevWorld &world, const QString &table) {
+    return world.text("SELECT coalesce(sum(ncell), 0) FROM dbstat WHERE name = ? AND pagetype = 'leaf'", {table})
+        .toInt();
 }
 
 } // namespace WorldReading

@@ -3,6 +3,7 @@
 #include "core/net/ChangeNotice.h"
 #include "devserver/world/DevWorld.h"
 #include "programmes/ProgrammeScreens.h"
+#include "tests/support/WorldReading.h"
 #include "trading/result/WebSuccessViewController.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
@@ -66,9 +67,7 @@ private:
             return page->outcome() == WebSuccessViewController::Outcome::Unknown;
         return Toast::history().contains(FullScreenViewController::OfflineMessage);
     }
-    int rows(const QString &table) const {
-        return m_fixture->server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
-    }
+    int rows(const QString &table) const { return WorldReading::rowsOf(m_fixture->server->world(), table); }
 
     std::unique_ptr<TradingFixture> m_fixture;
     std::unique_ptr<DroppingProxy> m_proxy;

@@ -239,17 +239,19 @@ void TestFundDetailPage::ordinaryFigures() {
     // and its place among them all.
     const DevWorld &world = m_fixture->server->world();
     const QString income = world.text("SELECT year_income FROM funds WHERE code = '960004'");
-    const QString stockFunds = "FROM funds WHERE type = '10100' AND money_type <> '1'";
+    static constexpr SqlPiece StockFunds = "FROM funds WHERE type = '10100' AND money_type <> '1'";
     auto *year = cellAt<StockAndFundsDetail2TableViewCell0_1>(page, 0, 2);
     QCOMPARE(year->yearProfitLB->text(), "+" + income + "%");
     QCOMPARE(year->creatTimeLB->text(), QString("(已成立4.6年)"));
-    QCOMPARE(year->rankLB->text(), world.text("SELECT count(*) + 1 " + stockFunds +
-                                                  " AND year_income <> '' AND CAST(year_income AS REAL) > ?",
+    QCOMPARE(year->rankLB->text(), world.text(sqlFormat<"SELECT count(*) + 1 %1 AND year_income <> '' AND "
+                                                        "CAST(year_income AS REAL) > ?",
+                                                        StockFunds>,
                                               {income.toDouble()}) +
-                                       "/" + world.text("SELECT count(*) " + stockFunds + " AND year_income <> ''"));
+                                       "/" +
+                                       world.text(sqlFormat<"SELECT count(*) %1 AND year_income <> ''", StockFunds>));
     const QString chance = FundHistory(world, "960004").summary().monthRiseChance;
     int ahead = 0;
-    const QList<QJsonObject> peers = world.rows("SELECT code " + stockFunds);
+    const QList<QJsonObject> peers = world.rows(sqlFormat<"SELECT code %1", StockFunds>);
     for (const QJsonObject &peer : peers)
         ahead +=
             FundHistory(world, peer.value("code").toString()).summary().monthRiseChance.toDouble() > chance.toDouble();
@@ -281,10 +283,11 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(phase->rangeLB->text().remove('%').toDouble(), std::round(rise * 100) / 100);
     // Ranked among the peers whose history reaches a year back.
     QVERIFY(phase->rankLB->text().endsWith(
-        "/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
-                             ") JOIN (SELECT code, min(day) AS first FROM fund_nets GROUP BY code) USING (code) WHERE "
-                             "first <= ?",
-                         {latest.addYears(-1).toString(Qt::ISODate)})));
+        "/" + world.text(
+                  sqlFormat<"SELECT count(*) FROM (SELECT code %1) JOIN (SELECT code, min(day) AS first FROM fund_nets "
+                            "GROUP BY code) USING (code) WHERE first <= ?",
+                            StockFunds>,
+                  {latest.addYears(-1).toString(Qt::ISODate)})));
     QCOMPARE(phase->palette().color(QPalette::Window), QColor(0xffffff));
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->palette().color(QPalette::Window),
              QColor(0xf8f8f8));

@@ -31,6 +31,6 @@ QString bound(const QString &code) {
 constexpr SqlPiece Rises = "UPDATE funds SET %1 = ? WHERE piece_pattern = ?";
 
 void pieces(const QString &rise, const QString &code) {
-    world.exec(SqlPiece::format("DELETE FROM %1 WHERE piece_table = ?", {"fund_nets"}), {code});
-    world.exec(SqlPiece::format(Rises, {"week_rise"}), {rise, code});
+    world.exec(sqlFormat<"DELETE FROM %1 WHERE piece_table = ?", "fund_nets">, {code});
+    world.exec(sqlFormat<Rises, "week_rise">, {rise, code});
 }

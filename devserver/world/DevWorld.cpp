@@ -8,6 +8,7 @@
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/IndexSeries.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/StatementValues.h"
 #include "devserver/world/TradingCalendar.h"
 #include "devserver/world/WorldSchema.h"
 
@@ -29,45 +30,6 @@
 #include <cstring>
 
 namespace {
-
-void bind(sqlite3_stmt *statement, const QVariantList &values) {
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values.at(i);
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            sqlite3_bind_int64(statement, i + 1, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            sqlite3_bind_double(statement, i + 1, value.toDouble());
-            break;
-        default:
-            if (value.isNull() && value.typeId() != QMetaType::QString) {
-                sqlite3_bind_null(statement, i + 1);
-            } else {
-                const QByteArray text = value.toString().toUtf8();
-                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            }
-        }
-    }
-}
-
-QJsonValue column(sqlite3_stmt *statement, int index) {
-    switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_INTEGER:
-        return double(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, index);
-    case SQLITE_NULL:
-        return QJsonValue(QJsonValue::Null);
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
-                                 sqlite3_column_bytes(statement, index));
-    }
-}
 
 using JsonField::field;
 
@@ -189,14 +151,14 @@ QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
         return result;
     }
     sqlite3_stmt *const statement = use.get();
-    bind(statement, values);
+    StatementValues::bind(statement, values);
     QStringList names;
     for (int i = 0; i < sqlite3_column_count(statement); ++i)
         names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
     while (sqlite3_step(statement) == SQLITE_ROW) {
         QJsonObject row;
         for (int i = 0; i < names.size(); ++i)
-            row.insert(names.at(i), column(statement, i));
+            row.insert(names.at(i), StatementValues::column(statement, i));
         result.append(row);
     }
     // Read and begun again: the statement is kept for its next use.
@@ -232,7 +194,7 @@ int DevWorld::exec(Sql sql, const QVariantList &values) {
         noteFailure(sql);
         return -1;
     }
-    bind(use.get(), values);
+    StatementValues::bind(use.get(), values);
     const int step = sqlite3_step(use.get());
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         noteFailure(sql);
@@ -255,7 +217,7 @@ bool DevWorld::execEach(Sql sql, const QList<QVariantList> &rows) {
     }
     bool done = true;
     for (const QVariantList &values : rows) {
-        bind(use.get(), values);
+        StatementValues::bind(use.get(), values);
         if (sqlite3_step(use.get()) != SQLITE_DONE) {
             noteFailure(sql);
             done = false;

@@ -127,7 +127,8 @@ private Q_SLOTS:
         QVERIFY(!gateScreen());
     }
 
-    // A gate's prompt is, to a screen reader, an alert named by its question, and the keyboard lands on its way on.
+    // A gate's prompt is, to a screen reader, an alert named by its title and its question as they read, and the
+    // keyboard lands on its way on.
     void aGatesPromptIsAnAlertThatAsksItsQuestion_data() {
         QTest::addColumn<QString>("idCard");
         QTest::addColumn<QString>("question");
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(alert());
         QAccessibleInterface *prompt = QAccessible::queryAccessibleInterface(m_window->overlays().last());
         QCOMPARE(prompt->role(), QAccessible::AlertMessage);
-        QCOMPARE(prompt->text(QAccessible::Name), question);
+        QCOMPARE(prompt->text(QAccessible::Name), QStringLiteral("提示, ") + question);
         QVERIFY(waitUntil([] { return QApplication::focusWidget(); }));
         QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), wayOn);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

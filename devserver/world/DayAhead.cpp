@@ -24,7 +24,6 @@ DayAhead::~DayAhead() {
         m_stopping = true;
     }
     m_woken.notify_all();
-    m_tries.notify_all();
     m_thread.join();
 }
 
@@ -34,20 +33,6 @@ void DayAhead::wake() {
         m_wake = true;
     }
     m_woken.notify_all();
-}
-
-void DayAhead::await(const QDate &from, quint64 generation) {
-    std::unique_lock lock(m_mutex);
-    m_wake = true;
-    m_woken.notify_all();
-    m_tries.wait(lock, [&] {
-        if (m_stopping)
-            return true;
-        if (m_tried != std::pair(from, generation))
-            return false;
-        std::lock_guard readings(m_readingsMutex);
-        return !m_made || m_made->readingsMade >= m_readingsGiven;
-    });
 }
 
 bool DayAhead::isMade() const {
@@ -138,7 +123,6 @@ void DayAhead::makeLateReadings(std::unique_lock<std::mutex> &lock) {
     lock.lock();
     if (m_made && m_made->series == series)
         m_made->readingsMade = made;
-    m_tries.notify_all();
 }
 
 void DayAhead::run() {
@@ -173,7 +157,6 @@ void DayAhead::run() {
         lock.lock();
         m_tried = {from, generation};
         m_made = std::move(made);
-        m_tries.notify_all();
     }
 }
 

@@ -39,9 +39,6 @@ public:
 
     // The world's clock or series moved: what to make is looked at again.
     void wake();
-    // Returns once the day after `from` was made on the series' state `generation`, or could not be: called without
-    // holding the world, by a request that meets that day due.
-    void await(const QDate &from, quint64 generation);
     // Whether the day that follows the world's series as they stand is made.
     bool isMade() const;
     // Called by the world as its clock brings the series from `from` to `to`, with its lock held: writes the day made
@@ -87,8 +84,6 @@ private:
     DevWorld &m_world;
     mutable std::mutex m_mutex;
     std::condition_variable m_woken;
-    // Signalled whenever a day was made, or could not be.
-    std::condition_variable m_tries;
     bool m_wake = false;
     std::atomic<bool> m_stopping{false};
     std::optional<Made> m_made;

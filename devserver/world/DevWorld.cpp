@@ -322,19 +322,7 @@ void DevWorld::advance(qint64 seconds) {
 }
 
 void DevWorld::keepUp() {
-    QDate from;
-    quint64 generation = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_pricedThrough.isValid())
-            m_pricedThrough = FundSeries::lastDay(*this);
-        from = m_pricedThrough;
-        generation = m_seriesGeneration;
-    }
-    // The day due next, which the thread ahead makes when it is due and the world does not hold it yet (as after a
-    // start), is waited for without holding the world, so the thread reads it meanwhile.
-    if (from.isValid() && TradingCalendar::next(from) == TradingCalendar::lastPricedDay(now()))
-        m_dayAhead->await(from, generation);
+    // A day the thread ahead has made is written as it stands; any other is brought here.
     bringOn();
 }
 

@@ -167,6 +167,8 @@ private Q_SLOTS:
         DevServer started(QStringLiteral(":/fixtures"), folder.path(), morning);
         DevWorld &world = started.world();
         const qint64 startRows = world.rowsRead();
+        // Made in a fraction of a second; the bound is one no load reaches.
+        QVERIFY(QTest::qWaitFor([&world] { return world.dayAhead().isMade(); }, 120000));
         const Cost turn = costOf(world, [&world] { world.keepUp(); });
         QCOMPARE(world.pricedThrough(), QDate(2026, 12, 14));
         const qint64 historyDays = world.text("SELECT count(*) FROM fund_nets WHERE code = '960004'").toLongLong();

@@ -53,11 +53,14 @@ int threads() {
 } // namespace
 
 // The sanitizers' allocator keeps what is freed for a while and shadows every byte: the crowd's few hundred
-// connections come to a few hundred megabytes there, still far below a thread or a reply kept for each of them.
+// connections come to a few hundred megabytes there, and the readers of one file to tens, still far below a thread, a
+// reply or a copy of the file kept for each of them.
 #ifdef ORBELUNE_SANITIZED_HEAP
 constexpr qint64 CrowdResidentBound = 1024 * 1024 * 1024;
+constexpr qint64 ReadersResidentBound = 128 * 1024 * 1024;
 #else
 constexpr qint64 CrowdResidentBound = 64 * 1024 * 1024;
+constexpr qint64 ReadersResidentBound = 16 * 1024 * 1024;
 #endif
 
 // The development server beside crowds of slow clients, at a desktop's usual limit of open files: clients that drip
@@ -165,7 +168,7 @@ private Q_SLOTS:
         const qint64 grown = peakResident() - residentBefore;
         qInfo("resident memory peaked %.1f MB above where it stood", double(grown) / 1e6);
         QVERIFY(port.requests().size() >= Readers);
-        QVERIFY2(grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+        QVERIFY2(grown < ReadersResidentBound, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
     }
 
     // The server program takes every open file the system allows it, whatever soft limit its parent handed down.

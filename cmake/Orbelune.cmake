@@ -12,10 +12,11 @@ if(NOT plugins_in_build)
     message(FATAL_ERROR "The plugins folder ${ORBELUNE_PLUGIN_FOLDER} must lie below the program's folder's parent")
 endif()
 
-# orbelune_library(name DEPENDS lib...): the objects of every source below the current folder, except folders with
-# a CMakeLists.txt of their own, which build their own targets. DEPENDS gives usage requirements only.
+# orbelune_library(name [LAYERED] DEPENDS lib...): the objects of every source below the current folder, except
+# folders with a CMakeLists.txt of their own, which build their own targets. DEPENDS gives usage requirements only.
+# LAYERED: each folder below is a layer of its own (tst_layers), whose moc output is compiled on its own.
 function(orbelune_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "LAYERED" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -28,21 +29,27 @@ function(orbelune_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     orbelune_precompile(${name})
     orbelune_unity_groups(${name} ${sources})
-    orbelune_moc(${name} ${sources})
+    if(ARG_LAYERED)
+        orbelune_moc(${name} LAYERED ${sources})
+    else()
+        orbelune_moc(${name} ${sources})
+    endif()
 endfunction()
 
-# orbelune_moc(name sources...): moc for the headers among sources, each on its own, compiled together in one unit.
-# moc's include path is our own folder alone, so a macro one of our headers defines for another is expanded, while
-# Qt's headers, which moc would read again for each of our classes at more than the cost of compiling them, stay
-# out of its reach; a header's moc step is run again when a header of ours it reads changes. Every header has a moc
-# step (one with no class of Qt's writes an empty file, without a note), so a class made a QObject needs no new
-# configure.
+# orbelune_moc(name [LAYERED] sources...): moc for the headers among sources, each on its own, compiled together in
+# one unit, or with LAYERED in one unit for each folder below the current one, so that the code moc writes for a
+# layer's classes (their signals, their meta-objects) is an object of that layer. moc's include path is our own folder
+# alone, so a macro one of our headers defines for another is expanded, while Qt's headers, which moc would read again
+# for each of our classes at more than the cost of compiling them, stay out of its reach; a header's moc step is run
+# again when a header of ours it reads changes. Every header has a moc step (one with no class of Qt's writes an empty
+# file, without a note), so a class made a QObject needs no new configure.
 function(orbelune_moc name)
-    set(headers ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LAYERED" "" "")
+    set(headers ${arg_UNPARSED_ARGUMENTS})
     list(FILTER headers INCLUDE REGEX "\\.h$")
     set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
     set(mocs)
-    set(includes)
+    set(units)
     foreach(header ${headers})
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${header})
         string(MAKE_C_IDENTIFIER ${relative} stem)
@@ -52,12 +59,23 @@ function(orbelune_moc name)
                                    --dep-file-path ${moc}.d ${header} -o ${moc}
                            DEPENDS ${header} Qt6::moc DEPFILE ${moc}.d VERBATIM)
         list(APPEND mocs ${moc})
-        string(APPEND includes "#include \"moc_${stem}.cpp\"\n")
+        set(unit mocs)
+        if(arg_LAYERED AND relative MATCHES "^([^/]+)/")
+            set(unit mocs_${CMAKE_MATCH_1})
+        endif()
+        if(NOT unit IN_LIST units)
+            list(APPEND units ${unit})
+            set(includes_${unit})
+        endif()
+        string(APPEND includes_${unit} "#include \"moc_${stem}.cpp\"\n")
     endforeach()
     set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
-    file(CONFIGURE OUTPUT ${moc_folder}/mocs.cpp CONTENT "${includes}")
-    set_source_files_properties(${moc_folder}/mocs.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    target_sources(${name} PRIVATE ${mocs} ${moc_folder}/mocs.cpp)
+    foreach(unit ${units})
+        file(CONFIGURE OUTPUT ${moc_folder}/${unit}.cpp CONTENT "${includes_${unit}}")
+        set_source_files_properties(${moc_folder}/${unit}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        target_sources(${name} PRIVATE ${moc_folder}/${unit}.cpp)
+    endforeach()
+    target_sources(${name} PRIVATE ${mocs})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "devserver/ledger/Order.h"
-#include "devserver/ledger/Pricing.h"
-#include "devserver/money/DevMoney.h"
+#include "devserver/world/Pricing.h"
 
 #include <QDate>
 #include <QHash>
@@ -13,6 +12,8 @@
 class FundPrices;
 
 namespace DevTrade {
+
+using Lot = Pricing::Lot;
 
 // One fund held outside the programmes, in hundredths of a share and cents. A money fund's daily income is paid to it
 // in shares, by the cash account's rule. An order counts from the moment its trade day's net value is known: a buy
@@ -37,8 +38,8 @@ struct FundHolding {
     // What the shares sold or being sold cost, and the money their sales brought less the fee, paid or not.
     qint64 soldCost = 0;
     qint64 proceeds = 0;
-    // The latest net value, in ten-thousandths.
-    qint64 net = 10000;
+    // The latest net value.
+    NetValue net{};
     // What its profit so far moved by yesterday.
     qint64 lastProfit = 0;
     // When its first shares were confirmed; 0 before.
@@ -49,17 +50,16 @@ struct FundHolding {
     // The last day the money of a sale was the holding's own: the day before it was paid into the cash account.
     QDate lastSold;
 
-    qint64 value() const { return DevMoney::worth(shares, net); }
+    qint64 value() const { return Pricing::worth(shares, net); }
     // What the shares of buys priced, and those being sold, add to the holding's worth: each value is rounded once,
     // so a sale moves worth to money on its way and makes none.
-    qint64 pricedValue() const { return DevMoney::worth(shares + priced, net) - value(); }
+    qint64 pricedValue() const { return Pricing::worth(shares + priced, net) - value(); }
     qint64 sellingValue() const {
-        return DevMoney::worth(shares + priced + selling, net) - DevMoney::worth(shares + priced, net) + sellingIncome;
+        return Pricing::worth(shares + priced + selling, net) - Pricing::worth(shares + priced, net) + sellingIncome;
     }
     // Its worth and what its sales brought, less what it cost: a sale at an unchanged price leaves it as it was.
     qint64 countProfit() const {
-        return DevMoney::worth(shares + priced + selling, net) + sellingIncome + proceeds - cost - pricedCost -
-               soldCost;
+        return Pricing::worth(shares + priced + selling, net) + sellingIncome + proceeds - cost - pricedCost - soldCost;
     }
     // Whether it is held or bought, or sold so lately that yesterday's profit may still be its own: its row adds up
     // to its category until the day after the last day of its sale's money.
@@ -105,7 +105,7 @@ struct ProgrammePart {
     // Its sale's money less the fee.
     qint64 proceeds = 0;
     // The latest net value.
-    qint64 net = 10000;
+    NetValue net{};
 
     // What the part is worth to its order: its shares at the latest net value once they are known, and the money
     // paid for them before, so a payment never leaves the order worth nothing.
@@ -123,7 +123,7 @@ struct ProgrammePart {
     }
 
 private:
-    qint64 worth() const { return DevMoney::worth(shares, net); }
+    qint64 worth() const { return Pricing::worth(shares, net); }
 };
 
 // One movement of the cash account, in (positive) or out (negative). A calendar day's income is paid as the day

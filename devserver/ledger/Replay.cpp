@@ -1,10 +1,10 @@
 #include "devserver/ledger/Replay.h"
 
-#include "devserver/ledger/Pricing.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/Pricing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace DevTrade {
@@ -363,7 +363,7 @@ void Replay::cancel(const Order &order) {
         holding.soldCost -= sale.cost;
         holding.sellingIncome -= sale.income;
         const QDate day = TradingCalendar::dayOf(order.cancelled);
-        addShares(holding, sale.income * 10000 / m_prices->net(order.fundCode, day), day);
+        addShares(holding, Pricing::shares(sale.income, m_prices->net(order.fundCode, day)), day);
         return;
     }
     if (order.fundOrder())
@@ -383,7 +383,7 @@ void Replay::cancel(const Order &order) {
 // cash account, at the next opening, their income going with their money. A top-up earns from the day it is
 // confirmed.
 void Replay::payIncome(const QDate &day) {
-    const qint64 cents = std::llround(double(earningOn(day)) * m_prices->income(FundPrices::CashFund, day) / 10000.0);
+    const qint64 cents = Pricing::income(earningOn(day), m_prices->income(FundPrices::CashFund, day));
     move(CashMovement::Income, TradingCalendar::startOf(day.addDays(1)), cents, day);
     m_state.earned += cents;
     m_state.waitingTopUps.removeIf([&day](const auto &waiting) { return waiting.first <= day.addDays(1); });
@@ -418,13 +418,13 @@ void Replay::payIncome(const QDate &day) {
 
 // A day's income of a money fund on `cents` of money, or on as many hundredths of a share.
 qint64 Replay::incomeOf(const QString &code, qint64 cents, const QDate &day) const {
-    return cents <= 0 ? 0 : std::llround(double(cents) * m_prices->income(code, day) / 10000.0);
+    return cents <= 0 ? 0 : Pricing::income(cents, m_prices->income(code, day));
 }
 
 // The shares a day's income of a money fund buys for `shares` at its net value.
 qint64 Replay::reinvested(const QString &code, qint64 shares, const QDate &day) const {
     const qint64 income = incomeOf(code, shares, day);
-    return income == 0 ? 0 : income * 10000 / m_prices->net(code, day);
+    return income == 0 ? 0 : Pricing::shares(income, m_prices->net(code, day));
 }
 
 // The books as `day` ends, at the net values published by then.

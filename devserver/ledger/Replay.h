@@ -2,7 +2,7 @@
 
 #include "devserver/ledger/AccountState.h"
 #include "devserver/ledger/Order.h"
-#include "devserver/ledger/Pricing.h"
+#include "devserver/world/Pricing.h"
 
 #include <QDate>
 #include <QList>

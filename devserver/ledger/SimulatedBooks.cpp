@@ -52,8 +52,8 @@ SimulatedBook SimulatedBooks::book(const DevAccounts::Account &account) {
     return load(userId, [this, &userId, ready] {
         // 500.00 shares bought three trading days ago.
         if (ready)
-            place(userId, QStringLiteral("960004"), OrderKind::Buy, 50000 * net(QStringLiteral("960004"), 3) / 10000,
-                  m_world.now() - 3 * Day, 3);
+            place(userId, QStringLiteral("960004"), OrderKind::Buy,
+                  Pricing::cutWorth(50000, net(QStringLiteral("960004"), 3)), m_world.now() - 3 * Day, 3);
     });
 }
 
@@ -92,7 +92,7 @@ QList<SimulatedHolding> SimulatedBooks::holdings(const SimulatedBook &book) cons
         SimulatedHolding &holding = held[code];
         holding.fund = DevCatalogue::fund(m_world, holding.fundCode).value_or(DevCatalogue::Fund{});
         holding.net = net(holding.fundCode);
-        holding.lastProfit = heldThrough.value(code) * (holding.net - net(holding.fundCode, 1)) / 10000;
+        holding.lastProfit = Pricing::moved(heldThrough.value(code), net(holding.fundCode, 1), holding.net);
         list.append(holding);
     }
     return list;
@@ -116,9 +116,9 @@ qint64 SimulatedBooks::value(const SimulatedBook &book) const {
 void SimulatedBooks::place(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, qint64 created,
                            int daysAgo) {
     const SimulatedBook before = load(userId, [] {});
-    const qint64 netValue = net(fundCode, daysAgo);
+    const qint64 netValue = storedNet(fundCode, daysAgo);
     const bool buying = kind == OrderKind::Buy;
-    const qint64 shares = buying ? cents * 10000 / netValue : cents;
+    const qint64 shares = buying ? Pricing::shares(cents, NetValue(netValue)) : cents;
     const qint64 oldRate = rate(holding(before, fundCode).value(), value(before));
     m_world.exec("INSERT INTO simulated_orders(user_id, fund_code, kind, cents, shares, net, "
                  "created, old_rate, now_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
@@ -128,7 +128,7 @@ void SimulatedBooks::place(const QString &userId, const QString &fundCode, Order
                  {rate(holding(after, fundCode).value(), value(after)), after.orders.last().seq});
 }
 
-qint64 SimulatedBooks::net(const QString &fundCode, int daysAgo) const {
+qint64 SimulatedBooks::storedNet(const QString &fundCode, int daysAgo) const {
     const QJsonObject row =
         m_world.row("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?", {fundCode, daysAgo});
     return row.isEmpty() ? 10000 : std::llround(row.value(QLatin1String("net")).toDouble() * 10000);
@@ -146,10 +146,10 @@ SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<vo
     for (const QJsonObject &row :
          m_world.rows("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq", {userId})) {
         book.orders.append({integer(row, "seq"), field(row, "fund_code"), OrderKind(integer(row, "kind")),
-                            integer(row, "cents"), integer(row, "shares"), integer(row, "net"), integer(row, "created"),
-                            integer(row, "old_rate"), integer(row, "now_rate")});
+                            integer(row, "cents"), integer(row, "shares"), NetValue(integer(row, "net")),
+                            integer(row, "created"), integer(row, "old_rate"), integer(row, "now_rate")});
         const SimulatedOrder &order = book.orders.last();
-        book.cash += order.kind == OrderKind::Buy ? -order.cents : order.shares * order.net / 10000;
+        book.cash += order.kind == OrderKind::Buy ? -order.cents : Pricing::cutWorth(order.shares, order.net);
     }
     return book;
 }

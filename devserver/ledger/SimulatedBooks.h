@@ -3,6 +3,7 @@
 #include "devserver/ledger/Order.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
+#include "devserver/world/Pricing.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,9 @@ struct SimulatedOrder {
     DevTrade::OrderKind kind = DevTrade::OrderKind::Buy;
     // The money of a buy, the hundredths of a share of a sale.
     qint64 cents = 0;
-    // Hundredths of a share, at the net value of the day, in ten-thousandths.
+    // Hundredths of a share, at the net value of the day.
     qint64 shares = 0;
-    qint64 net = 10000;
+    NetValue net{};
     qint64 createDate = 0;
     // The fund's share of the account's value before and after, in hundredths of a percent.
     qint64 oldRate = 0;
@@ -37,11 +38,11 @@ struct SimulatedHolding {
     qint64 pending = 0;
     // Empty for a fund the world does not hold.
     DevCatalogue::Fund fund;
-    qint64 net = 10000;
+    NetValue net{};
     // What the last priced day's move made on the shares held through it.
     qint64 lastProfit = 0;
 
-    qint64 value() const { return (shares * net + 5000) / 10000; }
+    qint64 value() const { return Pricing::worth(shares, net); }
     qint64 profit() const { return value() - cost; }
     // The value the fund's rise over the last month added.
     qint64 monthGain() const;
@@ -83,12 +84,14 @@ public:
     // trading days before its latest; the cash, which the orders make, moves at once.
     void place(const QString &userId, const QString &fundCode, DevTrade::OrderKind kind, qint64 cents, qint64 created,
                int daysAgo = 0);
-    // The net value of a fund, `daysAgo` trading days before its latest, in ten-thousandths.
-    qint64 net(const QString &fundCode, int daysAgo = 0) const;
+    // The net value of a fund, `daysAgo` trading days before its latest.
+    NetValue net(const QString &fundCode, int daysAgo = 0) const { return NetValue(storedNet(fundCode, daysAgo)); }
 
     DevWorld &world() const { return m_world; }
 
 private:
+    // That net value in ten-thousandths, as an order's row keeps it.
+    qint64 storedNet(const QString &fundCode, int daysAgo) const;
     SimulatedBook load(const QString &userId, const std::function<void()> &seed);
     // An investor's account holds the portfolio their page shows, bought a week apart; the last buy, today's,
     // still awaits confirmation.

@@ -1,12 +1,12 @@
 #include "devserver/ledger/TradeBooks.h"
 
 #include "devserver/ledger/OrderHistory.h"
-#include "devserver/ledger/Pricing.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/Pricing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

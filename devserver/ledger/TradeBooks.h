@@ -35,11 +35,11 @@ constexpr qint64 MinRedeem = 1000;
 enum class OrderSelection { All, Confirming, Buys, Sales };
 
 // What a fund order came to at its trade day's net value once that is known, and until then what it would come to at
-// the latest: the net value in ten-thousandths and its day, the fee, the shares and the money, a sale's with the
+// the latest: the net value and its day, the fee, the shares and the money, a sale's with the
 // income a money fund's shares earned until it is paid.
 struct Deal {
     bool known = false;
-    qint64 net = 10000;
+    NetValue net{};
     QDate netDay;
     qint64 fee = 0;
     qint64 shares = 0;

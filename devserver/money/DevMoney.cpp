@@ -18,12 +18,6 @@ QString DevMoney::decimal(qint64 value) {
     return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
 }
 
-qint64 DevMoney::worth(qint64 shares, qint64 net) {
-    const qint64 tenThousandths = shares * net;
-    // Half away from zero: a share sold beyond what was held is worth as much, owed.
-    return tenThousandths < 0 ? -((-tenThousandths + 5000) / 10000) : (tenThousandths + 5000) / 10000;
-}
-
 QString DevMoney::fourDecimals(double value) {
     return QString::number(value, 'f', 4);
 }

@@ -9,8 +9,6 @@ namespace DevMoney {
 qint64 hundredths(const QString &text);
 // "1234.50", "-0.05".
 QString decimal(qint64 value);
-// What hundredths of a share are worth at a net value in ten-thousandths, in cents rounded half up, once.
-qint64 worth(qint64 shares, qint64 net);
 // A net value, a seven-day yield or an income per 10,000 shares as every page shows it: "1.2345".
 QString fourDecimals(double value);
 

@@ -10,6 +10,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
@@ -83,7 +84,7 @@ Reply cashAssets(TradeBooks &books, DevAccounts::Account &account, const Request
                                      {QStringLiteral("YIELD7DAY"), yield}});
     // Today's income, paid as the day ends, estimated on the money that earns it at the latest income published.
     const double income = money.prices->income(FundPrices::CashFund, TradingCalendar::lastPricedDay(state.at));
-    const qint64 estimate = std::llround(double(state.earning) * income / 10000.0);
+    const qint64 estimate = Pricing::income(state.earning, income);
     return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(state.cash)},
                                       {QStringLiteral("yesincome"), decimal(state.lastIncome())},
                                       {QStringLiteral("totalincome"), decimal(state.income())},
@@ -161,7 +162,7 @@ QJsonObject heldFund(const TradeBooks &books, const Book &money, const QString &
             {QStringLiteral("countProfit"), decimal(holding.countProfit())},
             {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
             {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
-            {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
+            {QStringLiteral("fundNet"), holding.net.text()},
             {QStringLiteral("fundNetTime"), QString::number(TradingCalendar::startOf(fund.netDay) + 15 * 3600)},
             {QStringLiteral("lastRise"), fund.isMoneyFund() ? latestYield(money, code) : fund.lastRise},
             {QStringLiteral("fundStatus"), QStringLiteral("0")}};

@@ -113,7 +113,7 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
     const Deal deal = money.deal(order);
     const bool known = deal.known;
     const bool confirmed = step >= OrderStep::Settled;
-    const QString netText = QString::number(deal.net / 10000.0, 'f', 4);
+    const QString netText = deal.net.text();
     const qint64 at = order.created;
     const qint64 netDay = TradingCalendar::startOf(deal.netDay);
     return {{QStringLiteral("fund_code"), order.fundCode},

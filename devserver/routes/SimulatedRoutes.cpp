@@ -120,7 +120,7 @@ QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, c
                                 {QStringLiteral("amount"), decimal(order.cents)},
                                 {QStringLiteral("old_rate"), decimal(order.oldRate)},
                                 {QStringLiteral("now_rate"), decimal(order.nowRate)},
-                                {QStringLiteral("net"), QString::number(order.net / 10000.0, 'f', 4)},
+                                {QStringLiteral("net"), order.net.text()},
                                 {QStringLiteral("fund_money_type"), moneyType(fund)}});
     }
     return {{QStringLiteral("data_list"), list}};
@@ -139,7 +139,7 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
             {QStringLiteral("fund_last_profit"), decimal(holding.lastProfit)},
             {QStringLiteral("sum_profit"), decimal(holding.profit())},
             {QStringLiteral("share"), decimal(holding.shares)},
-            {QStringLiteral("fund_net"), QString::number(holding.net / 10000.0, 'f', 4)},
+            {QStringLiteral("fund_net"), holding.net.text()},
             {QStringLiteral("funt_net_date"), QString::number(netTime)},
             {QStringLiteral("last_profit_rate"),
              holding.fund.lastRise.isEmpty() ? QStringLiteral("0.00") : holding.fund.lastRise},

@@ -53,15 +53,14 @@ DevHttp::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevHt
 
 QJsonObject holding(const Book &money, const QString &fundCode) {
     const qint64 held = money.state.funds.value(fundCode).shares;
-    return {
-        {QStringLiteral("share"), decimal(held)},
-        {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
-        {QStringLiteral("minShare"), decimal(MinRedeem)},
-        {QStringLiteral("yDate"),
-         QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, money.state.at).settled)},
-        {QStringLiteral("fund_net"), QString::number(money.prices->netAt(fundCode, money.state.at) / 10000.0, 'f', 4)},
-        {QStringLiteral("message"), QString()},
-        {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
+    return {{QStringLiteral("share"), decimal(held)},
+            {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
+            {QStringLiteral("minShare"), decimal(MinRedeem)},
+            {QStringLiteral("yDate"),
+             QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, money.state.at).settled)},
+            {QStringLiteral("fund_net"), money.prices->netAt(fundCode, money.state.at).text()},
+            {QStringLiteral("message"), QString()},
+            {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
 }
 
 DevHttp::Reply redeem(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {

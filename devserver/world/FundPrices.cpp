@@ -48,10 +48,11 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
     return *m_series.value(code);
 }
 
-qint64 FundPrices::net(const QString &code, const QDate &day) const {
+NetValue FundPrices::net(const QString &code, const QDate &day) const {
     const QMap<QDate, qint64> &nets = series(code).nets;
     auto after = nets.upperBound(day);
-    return after == nets.cbegin() ? (nets.isEmpty() ? 10000 : nets.first()) : *std::prev(after);
+    return after == nets.cbegin() ? (nets.isEmpty() ? NetValue() : NetValue(nets.first()))
+                                  : NetValue(*std::prev(after));
 }
 
 QDate FundPrices::netDay(const QString &code, const QDate &day) const {
@@ -60,7 +61,7 @@ QDate FundPrices::netDay(const QString &code, const QDate &day) const {
     return after == nets.cbegin() ? (nets.isEmpty() ? QDate() : nets.firstKey()) : std::prev(after).key();
 }
 
-qint64 FundPrices::netAt(const QString &code, qint64 moment) const {
+NetValue FundPrices::netAt(const QString &code, qint64 moment) const {
     return net(code, TradingCalendar::lastPricedDay(moment));
 }
 
@@ -80,14 +81,10 @@ QList<std::pair<QDate, QString>> FundPrices::yields(const QString &code, int cou
     return last;
 }
 
-qint64 FundPrices::buyFee(const QString &code) const {
-    return series(code).fee;
+FeeRate FundPrices::buyFee(const QString &code) const {
+    return FeeRate(series(code).fee);
 }
 
-qint64 FundPrices::buyFeeOf(const QString &code, qint64 cents) const {
-    return (cents * buyFee(code) + 5000) / 10000;
-}
-
-qint64 FundPrices::saleRate(const QString &code, int days) const {
+FeeRate FundPrices::saleRate(const QString &code, int days) const {
     return SaleFees::rate(series(code).saleFees, days);
 }

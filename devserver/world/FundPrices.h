@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/FeeRate.h"
+#include "devserver/world/NetValue.h"
 #include "devserver/world/SaleFees.h"
 
 #include <QDate>
@@ -15,7 +17,7 @@
 
 class DevWorld;
 
-// What the world's funds cost on a day, each fund's read once and kept: net values in ten-thousandths, a money fund's
+// What the world's funds cost on a day, each fund's read once and kept: net values, a money fund's
 // income per 10,000 shares and seven-day yield, and the fees. They hold while the world's series stand (see
 // DevWorld::seriesGeneration). Safe to use from any thread.
 class FundPrices {
@@ -36,22 +38,20 @@ public:
     FundPrices(const DevWorld &world, QHash<QString, Day> coming);
 
     // The net value of `day`, or of the last day before it that has one; 1.0000 for a fund without any.
-    qint64 net(const QString &code, const QDate &day) const;
+    NetValue net(const QString &code, const QDate &day) const;
     // The day of the net value `net` gives for `day`; invalid for a fund without any.
     QDate netDay(const QString &code, const QDate &day) const;
     // The latest net value published at `moment`.
-    qint64 netAt(const QString &code, qint64 moment) const;
+    NetValue netAt(const QString &code, qint64 moment) const;
     // A money fund's income per 10,000 shares for the calendar day `day`, in yuan: a day that is no trading day earns
     // what the trading day before it did; 0 before the fund's first day and for a fund that is no money fund.
     double income(const QString &code, const QDate &day) const;
     // The last `count` days of a money fund's seven-day yield, oldest first, with the yield as stored.
     QList<std::pair<QDate, QString>> yields(const QString &code, int count) const;
-    // The buy fee in ten-thousandths of the money, and the fee of a buy of `cents` rounded to the cent.
-    qint64 buyFee(const QString &code) const;
-    qint64 buyFeeOf(const QString &code, qint64 cents) const;
-    // The sale fee of shares held `days`, in ten-thousandths of the money, as the fund's page publishes it; a money
-    // fund sells without one.
-    qint64 saleRate(const QString &code, int days) const;
+    // The buy fee's rate.
+    FeeRate buyFee(const QString &code) const;
+    // The sale fee's rate for shares held `days`, as the fund's page publishes it; a money fund sells without one.
+    FeeRate saleRate(const QString &code, int days) const;
 
     const DevWorld &world() const { return m_world; }
 

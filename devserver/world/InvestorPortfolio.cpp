@@ -1,7 +1,7 @@
 #include "devserver/world/InvestorPortfolio.h"
 
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <cmath>
@@ -35,7 +35,7 @@ qint64 reinvested(const FundPrices &prices, const Lot &lot, const QDate &day) {
     const double income = prices.income(lot.code, day);
     if (income == 0 || lot.shares <= 0)
         return 0;
-    return std::llround(double(lot.shares) * income / 10000.0) * 10000 / prices.net(lot.code, day);
+    return Pricing::shares(Pricing::income(lot.shares, income), prices.net(lot.code, day));
 }
 
 } // namespace
@@ -71,8 +71,8 @@ InvestorPortfolio InvestorPortfolio::bought(const FundPrices &prices, const QMap
     QList<Lot> lots;
     qint64 cost = 0;
     for (const DevPeople::Holding &holding : funds) {
-        lots.append(
-            {holding.code, holding.amount * 10000 / prices.net(holding.code, start), holding.amount, holding.amount});
+        lots.append({holding.code, Pricing::shares(holding.amount, prices.net(holding.code, start)), holding.amount,
+                     holding.amount});
         cost += holding.amount;
         portfolio.funds.append({holding.code, holding.name, holding.moneyType, holding.feeRate});
     }
@@ -87,7 +87,7 @@ InvestorPortfolio InvestorPortfolio::bought(const FundPrices &prices, const QMap
             if (on > start)
                 lot.shares += reinvested(prices, lot, on);
             lot.before = lot.value;
-            lot.value = DevMoney::worth(lot.shares, prices.net(lot.code, on));
+            lot.value = Pricing::worth(lot.shares, prices.net(lot.code, on));
             total += lot.value;
         }
         if (on == monthBase)

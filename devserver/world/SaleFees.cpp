@@ -43,16 +43,16 @@ QList<SaleFees::Band> SaleFees::ofType(const DevWorld &world, const QString &typ
         } else {
             band.from = days(read.captured(7), read.captured(8));
         }
-        band.rate = std::llround(band.percent.toDouble() * 100);
+        band.rate = FeeRate(std::llround(band.percent.toDouble() * 100));
         bands.append(band);
     }
     return bands;
 }
 
-qint64 SaleFees::rate(const QList<Band> &bands, int days) {
+FeeRate SaleFees::rate(const QList<Band> &bands, int days) {
     for (const Band &band : bands) {
         if (days >= band.from && (band.to < 0 || days < band.to))
             return band.rate;
     }
-    return 0;
+    return FeeRate();
 }

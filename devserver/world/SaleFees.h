@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/FeeRate.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,13 +20,12 @@ public:
         // The first day held the band applies to, and the first it no longer does; -1 for no end.
         int from = 0;
         int to = -1;
-        // In ten-thousandths of the money.
-        qint64 rate = 0;
+        FeeRate rate{};
     };
 
     // The bands of the reference's fund type; none for a type that sells without a fee, or that the world does not
     // know. A band whose text reads as no span of days is said and left out, so that the days it meant pay none.
     static QList<Band> ofType(const DevWorld &world, const QString &type);
     // The rate of the band `days` held fall in; 0 where there is none.
-    static qint64 rate(const QList<Band> &bands, int days);
+    static FeeRate rate(const QList<Band> &bands, int days);
 };

@@ -6,7 +6,7 @@
 #include "assets/rich/MyRichViewController.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
-#include "devserver/money/DevMoney.h"
+#include "devserver/world/Pricing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
@@ -90,8 +90,8 @@ void TestMyRich::showsTheAccountOfTheServer() {
     const QJsonObject bought =
         m_fixture->truth("userassets/transactionDetail", {{"detailId", "60006"}, {"ttyId", "TH6"}});
     const qint64 boughtWorth =
-        DevMoney::worth(cents(bought.value("reckon_fund_net_share").toString()),
-                        std::llround(bought.value("reckon_fund_net").toString().toDouble() * 10000));
+        Pricing::worth(cents(bought.value("reckon_fund_net_share").toString()),
+                       NetValue(std::llround(bought.value("reckon_fund_net").toString().toDouble() * 10000)));
     QVERIFY(boughtWorth > 79000 && boughtWorth < 80000);
     QCOMPARE(cents(truth.value("unfirm").toString()), 500000 + boughtWorth);
     QCOMPARE(cents(figure("pro", "buying")), 500000);

@@ -1,7 +1,9 @@
-# cmake -DCXX=<compiler> -DINCLUDES=<dir|dir...> -DDEFINES=<name|name...> -DCASES=<folder> -P SqlStatements.cmake
+# cmake -DCXX=<compiler> -DINCLUDES=<dir|dir...> -DDEFINES=<name|name...> -DCASES=<folder> [-DSUBJECT=<what>]
+#       -P SqlStatements.cmake
 # Fails unless what the world runs is made only by the compiler. CASES/Refused.cpp tries to make statements from what
 # the server knows only once it runs, and must fail to compile on each of its lines marked "refused" and on no other;
-# CASES/Built.cpp makes statements from literals and pieces joined by the compiler, and must build.
+# CASES/Built.cpp makes statements from literals and pieces joined by the compiler, and must build. Another rule a type
+# holds is tried the same way, with SUBJECT naming what its refused lines try.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable CXX INCLUDES CASES)
@@ -9,6 +11,10 @@ foreach(variable CXX INCLUDES CASES)
         message(FATAL_ERROR "${variable} is not set")
     endif()
 endforeach()
+
+if(NOT SUBJECT)
+    set(SUBJECT "statements made while the server runs")
+endif()
 
 string(REPLACE "|" ";" includes "${INCLUDES}")
 list(TRANSFORM includes PREPEND -I)
@@ -65,6 +71,6 @@ elseif(NOT errors STREQUAL refused)
 endif()
 
 if(report)
-    message(FATAL_ERROR "statements made while the server runs:${report}")
+    message(FATAL_ERROR "${SUBJECT}:${report}")
 endif()
-message(STATUS "${tried} statements made while the server runs do not compile, each where it is made")
+message(STATUS "${tried} ${SUBJECT} do not compile, each where it is tried")

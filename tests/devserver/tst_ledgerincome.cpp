@@ -1,6 +1,6 @@
 #include "devserver/app/DevServer.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
@@ -103,7 +103,7 @@ class tst_LedgerIncome : public QObject {
             QCOMPARE(figure(me.result(QStringLiteral("userassets/fundDetail"), {{QStringLiteral("fundCode"), code}})),
                      figure(row));
             const qint64 net = std::llround(field(row, "fundNet").toDouble() * 10000);
-            QCOMPARE(figure(row).worth, DevMoney::worth(cents(row, "share"), net));
+            QCOMPARE(figure(row).worth, Pricing::worth(cents(row, "share"), NetValue(net)));
             *halfCents += cents(row, "share") * net % 10000 >= 5000;
             figures.insert(code, figure(row));
             held = {held.worth + figure(row).worth, held.last + figure(row).last, held.count + figure(row).count};

@@ -80,11 +80,11 @@ class tst_LedgerReads : public QObject {
             << state.lastProfit() << " count " << state.countProfit() << "\n";
         for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it)
             out << it.key() << ": " << it->shares << ' ' << it->cost << ' ' << it->buying << ' ' << it->priced << ' '
-                << it->selling << ' ' << it->receiving << ' ' << it->proceeds << ' ' << it->net << ' ' << it->lastProfit
-                << "\n";
+                << it->selling << ' ' << it->receiving << ' ' << it->proceeds << ' ' << it->net.text() << ' '
+                << it->lastProfit << "\n";
         for (const DevTrade::ProgrammePart &part : state.parts)
             out << part.orderId << '/' << part.fundCode << ": " << part.state << ' ' << part.shares << ' '
-                << part.proceeds << ' ' << part.net << "\n";
+                << part.proceeds << ' ' << part.net.text() << "\n";
         for (const DevTrade::CashMovement &movement : state.movements)
             out << "moved " << movement.kind << ' ' << movement.at << ' ' << movement.cents << ' ' << movement.order
                 << "\n";

@@ -3,6 +3,7 @@
 #include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
@@ -59,13 +60,14 @@ class tst_LedgerReplay : public QObject {
     // The shares a confirmed buy of `cents` from `placed` came to.
     qint64 sharesOf(qint64 cents, const char *placed) const {
         const QString code = QLatin1String(Fund);
-        return (cents - m_prices->buyFeeOf(code, cents)) * 10000 /
-               m_prices->net(code, TradingCalendar::tradeDay(shanghai(placed)));
+        return Pricing(*m_prices)
+            .buy(code, cents, m_prices->net(code, TradingCalendar::tradeDay(shanghai(placed))), true)
+            .shares;
     }
 
     // What the cash fund paid for `day`, for the account's cash as that day ended.
     qint64 incomeOf(qint64 earning, const QDate &day) const {
-        return std::llround(double(earning) * m_prices->income(FundPrices::CashFund, day) / 10000.0);
+        return Pricing::income(earning, m_prices->income(FundPrices::CashFund, day));
     }
 
     static QList<CashMovement> incomes(const AccountState &state) {
@@ -188,8 +190,8 @@ private Q_SLOTS:
                  QString("201 已超出持有份额"));
 
         const SimulatedBooks books(*m_world);
-        const qint64 net = books.net(QLatin1String(Fund), 2);
-        const qint64 shares = qint64(300000) * 10000 / net;
+        const NetValue net = books.net(QLatin1String(Fund), 2);
+        const qint64 shares = Pricing::shares(300000, net);
         SimulatedBook book;
         book.userId = QStringLiteral("hand-made");
         book.now = shanghai("2026-10-14 12:00");
@@ -244,8 +246,8 @@ private Q_SLOTS:
                 QCOMPARE(held.lastProfit, held.value() - before.funds.value(code).value());
                 QCOMPARE(now.lastProfit(), now.countProfit() - before.countProfit());
                 QCOMPARE(now.countProfit(), morning);
-                const qint64 move = held.net - before.funds.value(code).net;
-                roundedApart = roundedApart || held.lastProfit != held.shares * move / 10000;
+                roundedApart = roundedApart ||
+                               held.lastProfit != Pricing::moved(held.shares, before.funds.value(code).net, held.net);
             }
         }
         QVERIFY(roundedApart);
@@ -277,10 +279,10 @@ private Q_SLOTS:
             sold.funds = {{code, before.parts.first().shares}};
         } else {
             const qint64 held = before.funds.value(code).shares;
-            const qint64 net = before.funds.value(code).net;
+            const NetValue net = before.funds.value(code).net;
             sold.cents = 33333;
-            while (DevMoney::worth(sold.cents, net) + DevMoney::worth(held - sold.cents, net) ==
-                   DevMoney::worth(held, net))
+            while (Pricing::worth(sold.cents, net) + Pricing::worth(held - sold.cents, net) ==
+                   Pricing::worth(held, net))
                 ++sold.cents;
         }
         const AccountState after = state({bought, sold}, "2026-10-14 10:00");

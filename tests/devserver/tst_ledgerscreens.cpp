@@ -3,8 +3,8 @@
 #include "app/AppScreens.h"
 #include "assets/funds/MyFoundDetailViewController.h"
 #include "assets/records/PurchaseRecordCells.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
@@ -163,7 +163,7 @@ void TestLedgerScreens::seededProgrammeOrderSettles() {
     const qint64 shares = Screens::cents(yesterdays.value(QLatin1String("reckon_fund_net_share")).toString());
     const qint64 net = std::llround(yesterdays.value(QLatin1String("reckon_fund_net")).toString().toDouble() * 10000);
     QVERIFY(shares > 0);
-    QCOMPARE(before.pending, 500000 + DevMoney::worth(shares, net));
+    QCOMPARE(before.pending, 500000 + Pricing::worth(shares, NetValue(net)));
 
     openingAfter(1);
     row = seededProgramme(0);

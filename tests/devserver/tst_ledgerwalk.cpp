@@ -6,9 +6,9 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 #include "platform/Window.h"
 #include "tests/support/RenderToPng.h"
@@ -604,7 +604,7 @@ struct TestLedgerWalk::Walker {
         }
         // The fee is of the bands the fund's page publishes, by the days each lot sold was held: no less than the
         // lowest band's, no more than the highest's, rounded half up as the money is; a money fund publishes none.
-        const qint64 gross = DevMoney::worth(order.amount, net);
+        const qint64 gross = Pricing::worth(order.amount, NetValue(net));
         qint64 lowest = 0;
         qint64 highest = 0;
         const QJsonArray bands =

@@ -24,8 +24,8 @@
 #include "core/session/User.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
@@ -435,7 +435,7 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     WAIT_COMPARE(cents(heldFigures(holding)->shareLabel()->text()), shares);
     QCOMPARE(heldFigures(holding)->fundNetLabel()->text(), confirmedNet);
     const QString shownShares = heldFigures(holding)->shareLabel()->text();
-    const qint64 value = DevMoney::worth(shares, netValue);
+    const qint64 value = Pricing::worth(shares, NetValue(netValue));
     QCOMPARE(cents(holding->headView()->totalLabel()->text()), value);
     QCOMPARE(cents(holding->headView()->ownerLabel()->text()), Paid);
     renderToPng(m_window.get(), "road-trade-holding");
@@ -469,7 +469,7 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     m_nav->popToRootViewController(false);
     const qint64 saleNet = std::llround(fundPageNet().toDouble() * 10000);
     const Account sold = realAccount();
-    const qint64 gross = DevMoney::worth(40000, saleNet);
+    const qint64 gross = Pricing::worth(40000, NetValue(saleNet));
     QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - (gross * 150 + 5000) / 10000);
     QCOMPARE(sold.total, sold.cash + sold.funds + sold.programmes + sold.unconfirmed);
 

@@ -1,8 +1,8 @@
 #include "devserver/app/DevServer.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
@@ -582,7 +582,8 @@ private Q_SLOTS:
         server.world().setNow(shanghai("2026-12-15 09:29"));
         QCOMPARE(cash(), before - 100000);
         server.world().setNow(shanghai("2026-12-15 09:30"));
-        const qint64 gross = DevMoney::worth(50000, netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")));
+        const qint64 gross =
+            Pricing::worth(50000, NetValue(netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14"))));
         QCOMPARE(cash(), before - 100000 + gross - (gross * 150 + 5000) / 10000);
     }
 
@@ -838,7 +839,8 @@ private Q_SLOTS:
         qint64 proceeds = 0;
         for (const QJsonValue &fund : record("2").toObject().value(QLatin1String("fundList")).toArray()) {
             const QString code = field(fund, "fundCode");
-            const qint64 gross = DevMoney::worth(shares.value(code), netOf(me, code, QStringLiteral("2026-12-15")));
+            const qint64 gross =
+                Pricing::worth(shares.value(code), NetValue(netOf(me, code, QStringLiteral("2026-12-15"))));
             const qint64 fee = code == QLatin1String("000000") ? 0 : (gross * 150 + 5000) / 10000;
             QCOMPARE(cents(fund, "fundAmount"), gross - fee);
             proceeds += gross - fee;

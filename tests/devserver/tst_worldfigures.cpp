@@ -1,9 +1,9 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/Pricing.h"
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
@@ -788,7 +788,7 @@ private Q_SLOTS:
         const qint64 net = std::llround(field(record, "confirm_net").toDouble() * 10000);
         const qint64 fee = feeOf({{shares, std::llround(rate.toDouble() * 100)}}, net);
         QCOMPARE(cents(record, "poundage"), fee);
-        QCOMPARE(cents(record, "confirm_amount"), DevMoney::worth(shares, net) - fee);
+        QCOMPARE(cents(record, "confirm_amount"), Pricing::worth(shares, NetValue(net)) - fee);
         QStringList published;
         for (const QJsonValue &shown : me.result(QStringLiteral("fund/GetFundBasic"), {{QStringLiteral("fCode"), code}})
                                            .toObject()

@@ -6,7 +6,7 @@
 #include "assets/records/PurchaseRecordTableViewCell2.h"
 #include "assets/records/PurchaseRecordViewController.h"
 #include "core/widgets/ColouredLabels.h"
-#include "devserver/money/DevMoney.h"
+#include "devserver/world/Pricing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
@@ -353,7 +353,7 @@ void TestOrderProgress::confirmedSale() {
     // The shares at the net value of the sale's trade day, less the fee of shares held from seven days to a year,
     // 0.50 %, each rounded half up to the cent, as the world settled it.
     const qint64 net = std::llround(sold.value("confirm_net").toString().toDouble() * 10000);
-    const qint64 gross = DevMoney::worth(std::llround(sold.value("amount").toString().toDouble() * 100), net);
+    const qint64 gross = Pricing::worth(std::llround(sold.value("amount").toString().toDouble() * 100), NetValue(net));
     const qint64 fee = (gross * 50 + 5000) / 10000;
     QCOMPARE(sold.value("poundage").toString(), QString::number(fee / 100.0, 'f', 2));
     QCOMPARE(sold.value("confirm_amount").toString(), QString::number((gross - fee) / 100.0, 'f', 2));

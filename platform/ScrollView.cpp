@@ -36,8 +36,16 @@ qreal ScrollView::clamped(qreal offset) const {
 }
 
 void ScrollView::setContentHeight(qreal height) {
+    setContentHeightAndOffset(height, m_offset);
+}
+
+bool ScrollView::isMoving() const {
+    return m_dragging || m_animation;
+}
+
+void ScrollView::setContentHeightAndOffset(qreal height, qreal offset) {
     m_contentHeight = height;
-    setNeedsLayout(!m_dragging && !m_animation ? clamped(m_offset) : m_offset);
+    setNeedsLayout(!isMoving() ? clamped(offset) : m_offset);
 }
 
 void ScrollView::setContentInsets(qreal top, qreal bottom) {

@@ -76,6 +76,11 @@ protected:
 
     // Scrolls `widget`, inside the content, wholly into view; its top first when it is taller than the view.
     void scrollIntoView(const QWidget *widget);
+    // Sets the content's height and moves the view to `offset` with one layout, as setContentHeight() does; a drag or
+    // a scroll under way keeps its own offset.
+    void setContentHeightAndOffset(qreal height, qreal offset);
+    // Whether a finger or an animation moves the content.
+    bool isMoving() const;
 
 private:
     // Moves the content to `offset` and lays it out now.

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,8 +129,20 @@ void TableView::reloadData() {
     const QString focusedWords = focusedKind ? FocusMarks::wordsOf(focus) : QString();
     // A control of the list's header or footer, views that come back as they were, keeps it too.
     const QPointer<QWidget> aside = focus && focus != this && !focusedCell && isAncestorOf(focus) ? focus : nullptr;
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
-        recycle(it.key(), it.value());
+    // The item at the view's top keeps its place on screen: the rows above it stand at the estimate again, and what
+    // shows must not move by what they no longer measure.
+    const int anchor = m_items.empty() ? -1 : itemAt(contentOffsetY());
+    const qreal anchorAbove = anchor >= 0 && anchor < int(m_items.size()) ? contentOffsetY() - m_items[anchor].top : 0;
+    // The cell the keyboard is on waits for its row, still shown: given back to that row, it keeps the focus, and a
+    // screen reader hears no move.
+    m_keptCell = focusedCell && !focusedCell->reuseIdentifier().isEmpty() ? focusedCell : nullptr;
+    m_keptRow = focusedRow;
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() == m_keptCell)
+            m_reusePool[m_keptCell->reuseIdentifier()].append(m_keptCell);
+        else
+            recycle(it.key(), it.value());
+    }
     m_visible.clear();
     m_rowCounts.clear();
     m_sectionRowStart.clear();
@@ -169,7 +182,18 @@ void TableView::reloadData() {
     }
     if (m_tableFooter)
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
-    setContentHeight(y);
+    qreal offset = contentOffsetY();
+    if (anchor >= 0 && anchor < int(m_items.size())) {
+        measure(anchor, delegate);
+        y = m_items.back().top + m_items.back().height;
+        offset = m_items[anchor].top + anchorAbove;
+    }
+    setContentHeightAndOffset(y, offset);
+    if (TableViewCell *kept = std::exchange(m_keptCell, nullptr); kept && !visibleCells().contains(kept)) {
+        if (focused && (focused == kept || kept->isAncestorOf(focused)))
+            setFocus(Qt::OtherFocusReason);
+        kept->hide();
+    }
     TableViewCell *cell = focusedRow.isValid() ? rowReading(focusedRowWords, focusedRow) : nullptr;
     if (!cell && focusedRow.isValid())
         cell = cellForRow(focusedRow);
@@ -213,9 +237,17 @@ TableViewCell *TableView::rowReading(const QString &words, const IndexPath &near
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
     auto it = m_reusePool.find(identifier);
-    if (it == m_reusePool.end() || it->isEmpty())
+    if (it == m_reusePool.end())
         return nullptr;
-    TableViewCell *cell = it->takeLast();
+    // The cell kept through a reload serves its own row only.
+    const bool ownRow = m_keptCell && m_asking == m_keptRow && it->contains(m_keptCell);
+    const auto found = std::find_if(it->crbegin(), it->crend(), [this, ownRow](const TableViewCell *cell) {
+        return ownRow ? cell == m_keptCell : cell != m_keptCell;
+    });
+    if (found == it->crend())
+        return nullptr;
+    TableViewCell *cell = *found;
+    it->erase(std::next(found).base());
     cell->prepareForReuse();
     return cell;
 }
@@ -246,7 +278,9 @@ QWidget *TableView::widgetForItem(const Item &item) {
     case Kind::Row:
         break;
     }
-    TableViewCell *cell = m_dataSource->cellForRow(this, {item.section, item.row});
+    m_asking = {item.section, item.row};
+    TableViewCell *cell = m_dataSource->cellForRow(this, m_asking);
+    m_asking = {-1, -1};
     if (!cell)
         cell = new TableViewCell;
     if (!m_liveCells.contains(cell)) {
@@ -282,43 +316,61 @@ void TableView::recycle(int itemIndex, QWidget *widget) {
     }
 }
 
-bool TableView::measureRowsInView() {
+qreal TableView::measure(int itemIndex, TableViewDelegate *delegate) {
+    Item &item = m_items[itemIndex];
+    if (item.measured)
+        return 0;
+    item.measured = true;
+    const qreal measured = qMax<qreal>(0, delegate->heightForRow(this, {item.section, item.row}));
+    const qreal change = measured - item.height;
+    if (change == 0)
+        return 0;
+    item.height = measured;
+    for (int below = itemIndex + 1; below < int(m_items.size()); ++below)
+        m_items[below].top = m_items[below - 1].top + m_items[below - 1].height;
+    return change;
+}
+
+bool TableView::measureRowsInView(qreal &shift) {
     if (m_estimatedRowHeight <= 0 || !m_dataSource)
         return false;
     TableViewDelegate fallback;
     TableViewDelegate *delegate = m_delegate ? m_delegate : &fallback;
-    int firstChanged = -1;
+    bool changed = false;
     // Each row measured may change which rows stand in view, so the range is found again until all are measured.
     for (bool measuring = true; measuring;) {
         measuring = false;
-        const qreal bottom = contentOffsetY() + height();
-        for (int i = itemAt(contentOffsetY()); i < int(m_items.size()) && m_items[i].top < bottom; ++i) {
-            Item &item = m_items[i];
-            if (item.measured)
+        const qreal top = contentOffsetY() + shift;
+        const qreal bottom = top + height();
+        for (int i = itemAt(top); i < int(m_items.size()) && m_items[i].top < bottom; ++i) {
+            const bool above = m_items[i].top < top;
+            const qreal change = measure(i, delegate);
+            if (change == 0)
                 continue;
-            item.measured = true;
-            const qreal measured = qMax<qreal>(0, delegate->heightForRow(this, {item.section, item.row}));
-            if (measured == item.height)
-                continue;
-            item.height = measured;
-            for (int below = i + 1; below < int(m_items.size()); ++below)
-                m_items[below].top = m_items[below - 1].top + m_items[below - 1].height;
-            firstChanged = firstChanged < 0 ? i : firstChanged;
+            // A row whose top is above the view, as one scrolled up to, grows upwards: what shows stays put.
+            if (above)
+                shift += change;
+            changed = true;
             measuring = true;
             break;
         }
     }
-    return firstChanged >= 0;
+    return changed;
 }
 
 void TableView::layoutContent() {
     // A view scrolled to the end of the list stays at its end as the rows there are measured.
     const bool atEnd = contentOffsetY() > minOffsetY() && contentOffsetY() == maxOffsetY();
-    if (measureRowsInView()) {
+    qreal shift = 0;
+    if (measureRowsInView(shift)) {
         // The content's height takes the measured rows in, and lays the content out again.
-        setContentHeight(m_items.back().top + m_items.back().height);
-        if (atEnd)
+        const qreal height = m_items.back().top + m_items.back().height;
+        if (atEnd) {
+            setContentHeight(height);
             setContentOffsetY(maxOffsetY());
+        } else {
+            setContentHeightAndOffset(height, contentOffsetY() + shift);
+        }
         return;
     }
     const qreal offset = contentOffsetY();

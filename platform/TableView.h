@@ -110,8 +110,11 @@ private:
     // What is asked of the rows in view is asked of them as the latest changes place them.
     void laidOut() const { const_cast<TableView *>(this)->layoutIfNeeded(); }
     int itemAt(qreal y) const;
+    // Measures the item `itemIndex` if it is an estimated row, moving the items below it; how much it grew.
+    qreal measure(int itemIndex, TableViewDelegate *delegate);
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
-    bool measureRowsInView();
+    // `shift` is how far the view moves with rows measured above its top.
+    bool measureRowsInView(qreal &shift);
     int rowItemIndex(const IndexPath &indexPath) const;
     // The row of a cell as last laid out, laying nothing out: before a reload, the data source may no longer hold
     // the rows a pending layout would measure.
@@ -132,5 +135,8 @@ private:
     QList<int> m_sectionRowStart;
     QHash<QString, QList<TableViewCell *>> m_reusePool;
     QSet<TableViewCell *> m_liveCells;
-    // The content's height when Tab last asked for more rows.
+    // Through a reload, the cell the keyboard is on and its row; the row a cell is asked for meanwhile.
+    TableViewCell *m_keptCell = nullptr;
+    IndexPath m_keptRow{-1, -1};
+    IndexPath m_asking{-1, -1};
 };

@@ -197,7 +197,8 @@ private Q_SLOTS:
         QVERIFY(rows.cellsMade <= visible + 2);
     }
 
-    // Rows that measure their text are measured as they come into view, so a reload costs the rows shown.
+    // Rows that measure their text are measured as they come into view, so a reload costs the rows shown, and move
+    // nothing that shows as they are.
     void estimatedRowsAreMeasuredAsTheyShow() {
         class Measured : public Rows {
         public:
@@ -225,6 +226,21 @@ private Q_SLOTS:
         QCOMPARE(rowText(table.visibleCells().first()), QStringLiteral("20"));
         QCOMPARE(table.rectForRow({0, 20}).height(), 80.0);
         QVERIFY(rows.measured.contains(20) && rows.measured.size() < 40);
+        // What shows stays where it shows as rows above it are measured: a reload, which sets them back to the
+        // estimate, keeps the row at the top where it was, and a row scrolled back to grows upwards from the top.
+        const auto shown = [&table] {
+            QStringList rowsAt;
+            for (TableViewCell *cell : table.visibleCells())
+                rowsAt << QStringLiteral("%1@%2").arg(rowText(cell)).arg(cell->y());
+            return rowsAt;
+        };
+        const QStringList before = shown();
+        QCOMPARE(before.first(), QStringLiteral("20@0"));
+        table.reloadData();
+        QCOMPARE(shown(), before);
+        // Row 19, at the estimate of 50, comes into view by 40 points and is measured at 60.
+        table.setContentOffsetY(table.contentOffsetY() - 40);
+        QCOMPARE(shown().mid(0, 2), (QStringList{"19@-20", "20@40"}));
         // Scrolled to the end, the view stays at the end as the last rows are measured.
         table.setContentOffsetY(table.maxOffsetY());
         QCOMPARE(table.contentOffsetY(), table.maxOffsetY());
@@ -585,10 +601,12 @@ private Q_SLOTS:
         QTest::newRow("a row come in above, cells made anew") << QString() << above;
         QTest::newRow("a row come in above, cells reused") << "post" << above;
         QTest::newRow("the rows in another order, cells reused") << "post" << QStringList{"丙", "乙", "甲"};
+        QTest::newRow("the same rows, cells reused") << "post" << QStringList{"甲", "乙", "丙"};
     }
 
     // A list that binds its rows again while the keyboard is on one, as a timeline that loads again does: the
-    // keyboard stays on the row it was on, wherever that now lies, and Return chooses that row.
+    // keyboard stays on the row it was on, wherever that now lies, and Return chooses that row. A row that stays
+    // keeps its very cell and the focus moves nowhere: a screen reader hears no step the user did not take.
     void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
         QFETCH(QString, reuse);
         QFETCH(QStringList, after);
@@ -604,12 +622,20 @@ private Q_SLOTS:
         window.show();
         window.activateWindow();
         QVERIFY(windowActive(&window));
-        table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
+        TableViewCell *before = table->cellForRow({0, 0});
+        before->setFocus(Qt::TabFocusReason);
+        int moves = 0;
+        connect(qApp, &QApplication::focusChanged, table, [&moves] { ++moves; });
+        const bool stays = after == rows.words && !reuse.isEmpty();
         rows.words = after;
         table->reloadData();
         auto *focused = qobject_cast<TableViewCell *>(QApplication::focusWidget());
         QVERIFY(focused);
         QCOMPARE(rowText(focused), QString("甲"));
+        if (stays) {
+            QCOMPARE(focused, before);
+            QCOMPARE(moves, 0);
+        }
         QTest::keyClick(focused, Qt::Key_Return);
         QCOMPARE(rows.chosen, QStringList{"甲"});
     }

@@ -20,8 +20,7 @@ import time
 
 import pyatspi
 
-from realwindow import (RealWindow, WalkFailed, announced, children, find, focused, has, name, press,
-                        role, run, type_into, wait_for)
+from realwindow import RealWindow, WalkFailed, children, find, has, name, role, run, type_into, wait_for
 
 PHONE = "13800138000"
 PASSWORD = "abc12345"
@@ -53,6 +52,35 @@ def holder_name(node):
 def stop_of(node):
     """A stop as a reader tells it from the others: its role, its name and the name of what holds it."""
     return "%s \"%s\" in \"%s\"" % (role(node), name(node), holder_name(node))
+
+
+def in_a_row(node):
+    try:
+        for _ in range(8):
+            if node is None:
+                return False
+            if role(node) == "list item":
+                return True
+            node = node.parent
+    except Exception:
+        pass
+    return False
+
+
+class Stop:
+    """A stop met on a round: told from the others as a reader tells it, or, outside a list's rows (whose controls
+    serve other rows as the list scrolls), as the control itself, whatever it is called meanwhile: a banner that turns
+    by itself renames its one stop as it turns."""
+
+    def __init__(self, node):
+        self.said = stop_of(node)
+        self.path = None if in_a_row(node) else node.path
+
+    def __eq__(self, other):
+        return self.said == other.said or (self.path is not None and self.path == other.path)
+
+    def __str__(self):
+        return self.said
 
 
 def extents(node):
@@ -91,6 +119,7 @@ class TabCycles(RealWindow):
         self.home()
         self.sign_in()
         self.mine()
+        self.feed()
         self.watched()
         self.programmes_edit()
         self.fund_page()
@@ -115,12 +144,6 @@ class TabCycles(RealWindow):
             print("%s -> %s (%d moves)" % (keys, stop_of(found), self.focus_moves - before))
         return found
 
-    def focus_now(self):
-        node = self.last_focus
-        if node is not None and has(node, pyatspi.STATE_FOCUSED):
-            return node
-        return wait_for("the focus", lambda: focused(self.app))
-
     def in_nav_bar(self, node):
         frame = extents(children(self.app)[0])
         place = extents(node)
@@ -135,35 +158,39 @@ class TabCycles(RealWindow):
         """Tab round `where` from the stop it first lands on and back, then Shift+Tab the same round in reverse. A list
         itself is no stop: the focus it keeps as its row scrolls away is none of the round's."""
         start = self.stroke("Tab")
-        ahead = [stop_of(start)]
+        ahead = [Stop(start)]
+
+        def told(stops):
+            return "\n    ".join(map(str, stops))
+
         nav = tabs = False
         for _ in range(ROUND_LIMIT):
             node = self.stroke("Tab")
-            stop = stop_of(node)
+            stop = Stop(node)
             if stop == ahead[0]:
                 break
             if stop in ahead:
-                raise WalkFailed("on %s Tab meets %s twice before it comes back to %s:\n  %s" %
-                                 (where, stop, ahead[0], "\n  ".join(ahead)))
+                raise WalkFailed("on %s Tab meets %s twice before it comes back to %s:\n    %s" %
+                                 (where, stop, ahead[0], told(ahead)))
             ahead.append(stop)
             if role(node) == "list":
-                raise WalkFailed("on %s Tab stops on the list itself:\n  %s" % (where, "\n  ".join(ahead)))
+                raise WalkFailed("on %s Tab stops on the list itself:\n    %s" % (where, told(ahead)))
             nav = nav or self.in_nav_bar(node)
             tabs = tabs or self.in_tab_bar(node)
         else:
-            raise WalkFailed("on %s Tab is not back after %d presses:\n  %s" % (where, ROUND_LIMIT, "\n  ".join(ahead)))
+            raise WalkFailed("on %s Tab is not back after %d presses:\n    %s" % (where, ROUND_LIMIT, told(ahead)))
         print("%s: %d stops round" % (where, len(ahead)))
         if not nav or (tab_bar and not tabs):
-            raise WalkFailed("on %s Tab goes round without the %s:\n  %s" %
-                             (where, "navigation bar" if not nav else "tab bar", "\n  ".join(ahead)))
-        missing = [said for said in must if not any(said in stop for stop in ahead)]
+            raise WalkFailed("on %s Tab goes round without the %s:\n    %s" %
+                             (where, "navigation bar" if not nav else "tab bar", told(ahead)))
+        missing = [said for said in must if not any(said in stop.said for stop in ahead)]
         if missing:
-            raise WalkFailed("on %s Tab goes round without %s:\n  %s" % (where, missing, "\n  ".join(ahead)))
-        back = [ahead[0]] + [stop_of(self.stroke("shift+Tab")) for _ in range(len(ahead))]
+            raise WalkFailed("on %s Tab goes round without %s:\n    %s" % (where, missing, told(ahead)))
+        back = [ahead[0]] + [Stop(self.stroke("shift+Tab")) for _ in range(len(ahead))]
         expected = [ahead[0]] + ahead[:0:-1] + [ahead[0]]
         if back != expected:
-            raise WalkFailed("on %s Shift+Tab is not Tab's round in reverse:\n  Tab: %s\n  Shift+Tab: %s" %
-                             (where, "\n    ".join(ahead), "\n    ".join(back)))
+            raise WalkFailed("on %s Shift+Tab is not Tab's round in reverse:\n  Tab:\n    %s\n  Shift+Tab:\n    %s" %
+                             (where, told(ahead), told(back)))
 
     def scroll_down(self, pages=2):
         for _ in range(pages):
@@ -185,10 +212,6 @@ class TabCycles(RealWindow):
         self.stroke("Home", moves=False)
         self.settled()
 
-    def arrive(self, title):
-        said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
-        wait_for("the screen \"%s\"" % said.pattern, lambda: said.match(announced(self.app) or ""))
-
     def change_tab(self, keys, title):
         """Changes tab by `keys`; the tab `title` is selected and the focus on its screen."""
         self.stroke(keys, moves=False)
@@ -199,10 +222,6 @@ class TabCycles(RealWindow):
     def content(self, roles=("list item",)):
         """Waits for the screen's list to have come."""
         self.control(roles, re.compile("."))
-
-    def control(self, roles, named, where=None):
-        label = named if isinstance(named, str) else named.pattern
-        return wait_for("%s \"%s\"" % (roles, label), lambda: find(where or self.app, roles, named))
 
     # The screens.
 
@@ -224,7 +243,7 @@ class TabCycles(RealWindow):
         self.round("登录", tab_bar=False, must=("清除",))
         password = self.control(("password text", "text"), re.compile("密码"))
         type_into(password, PASSWORD)
-        press(self.control("push button", "登录"))
+        self.press("push button", "登录")
         self.arrive("我的")
 
     def mine(self):
@@ -233,6 +252,13 @@ class TabCycles(RealWindow):
         self.round("我的 scrolled")
         self.change_tab("ctrl+Next", "首页")
         self.change_tab("ctrl+Prior", "我的")
+
+    def feed(self):
+        """动态, scrolled while its posts' pictures still come and lay their rows out again."""
+        self.change_tab("ctrl+4", "动态")
+        self.content()
+        self.scroll_down()
+        self.round("动态 scrolled")
 
     def watched(self):
         """自选: its round, and its strip of 基金 and 组合 moved by Right, which selects 组合 as a reader hears."""
@@ -253,7 +279,7 @@ class TabCycles(RealWindow):
 
     def programmes_edit(self):
         self.content()
-        press(self.control("push button", "编辑"))
+        self.press("push button", "编辑")
         self.arrive(re.compile("编辑"))
         self.content()
         self.round("编辑", tab_bar=False, must=("返回", "完成"))
@@ -265,8 +291,7 @@ class TabCycles(RealWindow):
         strip.queryComponent().grabFocus()
         wait_for("the focus on 组合", lambda: has(find(strip, "page tab", "组合"), pyatspi.STATE_FOCUSED))
         self.stroke("Left")
-        fund = self.control("list item", re.compile("^澄岚新兴动力股票"))
-        press(fund)
+        self.press("list item", re.compile("^澄岚新兴动力股票"))
         self.arrive(re.compile("^澄岚新兴动力股票"))
         self.control("list item", re.compile(r"近一年收益 [+-]?\d"))
         self.scroll_down(3)

@@ -4,6 +4,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/Routes.h"
 #include "devserver/routes/SignedIn.h"
+#include "devserver/world/DayAhead.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevRequestKeys.h"
@@ -144,6 +145,10 @@ void DevServer::install() {
     const InstalledRoutes routes = installRoutes(*this, *m_world);
     m_accounts = routes.accounts;
     m_books = routes.books;
+    // A world kept the day before meets the day's net values missing: made, with what the routes read off them, and
+    // written before the server answers, the day's first request costs what it costs on a day made ahead.
+    m_world->dayAhead().makeDue();
+    m_world->keepUp();
 }
 
 void DevServer::beforeTurn(const QString &, const Request &request) {

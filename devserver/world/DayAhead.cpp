@@ -107,56 +107,78 @@ int DayAhead::makeReadings(const std::shared_ptr<const WorldSeries> &series, con
     return last;
 }
 
-void DayAhead::makeLateReadings(std::unique_lock<std::mutex> &lock) {
-    if (!m_made)
-        return;
+void DayAhead::makeLateReadings() {
+    std::lock_guard making(m_making);
+    std::shared_ptr<const WorldSeries> series;
+    QDate day;
+    int after = 0;
     {
+        std::lock_guard lock(m_mutex);
+        if (!m_made)
+            return;
         std::lock_guard readings(m_readingsMutex);
         if (m_made->readingsMade >= m_readingsGiven)
             return;
+        series = m_made->series;
+        day = TradingCalendar::next(m_made->from);
+        after = m_made->readingsMade;
     }
-    const std::shared_ptr<const WorldSeries> series = m_made->series;
-    const QDate day = TradingCalendar::next(m_made->from);
-    const int after = m_made->readingsMade;
-    lock.unlock();
     const int made = makeReadings(series, day, after);
-    lock.lock();
+    std::lock_guard lock(m_mutex);
     if (m_made && m_made->series == series)
         m_made->readingsMade = made;
+}
+
+void DayAhead::makeOnce(const QDate &from, quint64 generation) {
+    std::lock_guard making(m_making);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_tried == std::pair(from, generation))
+            return;
+    }
+    std::optional<Made> made = make(from, generation);
+    if (made) {
+        made->series = seriesAfter(*made, generation);
+        made->readingsMade = makeReadings(made->series, TradingCalendar::next(from), 0);
+    }
+    std::lock_guard lock(m_mutex);
+    m_tried = {from, generation};
+    m_made = std::move(made);
+}
+
+void DayAhead::makeDue() {
+    const QDate from = m_world.pricedThrough();
+    if (from.isValid() && TradingCalendar::next(from) == TradingCalendar::lastPricedDay(m_world.now()))
+        makeOnce(from, m_world.seriesGeneration());
+    makeLateReadings();
 }
 
 void DayAhead::run() {
     // What is made here is no request's cost.
     DevWorld::leaveReadsUncounted();
     for (;;) {
+        makeLateReadings();
         const QDate from = m_world.pricedThrough();
         const quint64 generation = m_world.seriesGeneration();
         const qint64 early =
             from.isValid() ? TradingCalendar::startOf(TradingCalendar::next(from).addDays(1)) - Lead - m_world.now()
                            : 0;
-        std::unique_lock lock(m_mutex);
-        if (m_stopping)
-            return;
-        makeLateReadings(lock);
-        const bool tried = m_tried == std::pair(from, generation);
-        if (tried || !from.isValid() || early > 0) {
-            // Looked at again when the day comes near by the system's clock; a clock the world keeps moves only when
-            // it is set, which wakes the thread.
-            const qint64 seconds = tried || !from.isValid() ? Day : std::clamp<qint64>(early, 1, Day);
-            m_woken.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping || m_wake; });
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_stopping)
+                return;
+            const bool tried = m_tried == std::pair(from, generation);
+            if (tried || !from.isValid() || early > 0) {
+                // Looked at again when the day comes near by the system's clock; a clock the world keeps moves only
+                // when it is set, which wakes the thread.
+                const qint64 seconds = tried || !from.isValid() ? Day : std::clamp<qint64>(early, 1, Day);
+                m_woken.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stopping || m_wake; });
+                m_wake = false;
+                continue;
+            }
             m_wake = false;
-            continue;
         }
-        m_wake = false;
-        lock.unlock();
-        std::optional<Made> made = make(from, generation);
-        if (made) {
-            made->series = seriesAfter(*made, generation);
-            made->readingsMade = makeReadings(made->series, TradingCalendar::next(from), 0);
-        }
-        lock.lock();
-        m_tried = {from, generation};
-        m_made = std::move(made);
+        makeOnce(from, generation);
     }
 }
 

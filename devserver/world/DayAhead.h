@@ -23,10 +23,9 @@ class DevWorld;
 // The funds' next day of net values, made ahead of its time on a thread of its own, from a while before the day is
 // due: every fund's new row, the rises its row keeps and its summary as they read once the day is written, and each
 // index's close. When the clock reaches the day the world writes what was made in one go, and the request that meets
-// the day holds the others for that writing alone, not for reading every fund's history. A day already due when the
-// thread starts, as after a start of the server on a world kept the day before, is made at once, and the request that
-// meets it waits while it is made. A day the clock jumps past, or one that cannot be made, the world brings its series
-// to itself.
+// the day holds the others for that writing alone, not for reading every fund's history. A day already due as the
+// server starts, on a world kept the day before, is made before it answers (makeDue()). A day the clock jumps past,
+// or one that cannot be made, the world brings its series to itself.
 class DayAhead {
 public:
     // How long before a day is due it is made.
@@ -41,6 +40,10 @@ public:
     void wake();
     // Whether the day that follows the world's series as they stand is made.
     bool isMade() const;
+    // Makes on the calling thread the day that follows the world's series when it is due and not made yet, with the
+    // readings given so far, or waits while the thread ahead makes it: called as the server starts, before it
+    // answers, holding nothing the making takes.
+    void makeDue();
     // Called by the world as its clock brings the series from `from` to `to`, with its lock held: writes the day made
     // when it is that one, made on the series' state `generation`, and keeps its summaries for the state the writing
     // leads to, `next`. False, and nothing written, for any other.
@@ -77,11 +80,15 @@ private:
     // Makes the readings numbered after `after` with `series` as `day` ends; the number of the last one given.
     int makeReadings(const std::shared_ptr<const WorldSeries> &series, const QDate &day, int after);
     // Readings given after the day made was: made with it.
-    void makeLateReadings(std::unique_lock<std::mutex> &lock);
+    void makeLateReadings();
+    // Makes the day after `from` on the series' state `generation` unless it was tried already.
+    void makeOnce(const QDate &from, quint64 generation);
     // Every fund's next day after `from`; nothing when a fund's series ends elsewhere or the thread is stopping.
     std::optional<Made> make(const QDate &from, quint64 generation) const;
 
     DevWorld &m_world;
+    // Held while a day is made, by the thread ahead or by makeDue(), so that a day is made once.
+    std::mutex m_making;
     mutable std::mutex m_mutex;
     std::condition_variable m_woken;
     bool m_wake = false;

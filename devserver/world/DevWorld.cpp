@@ -102,8 +102,8 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
     if (text("SELECT count(*) FROM funds") == QLatin1String("0"))
         transaction([this] { seed(); });
     // A world kept from an earlier day meets the clock's last day of net values missing: the days before it are
-    // brought at once, and that day is made by the thread ahead as soon as it starts, off any request, with what is
-    // read off it, and written as the first request asks for it (keepUp()).
+    // brought at once, and that day is made as a day ahead is, with what is read off it, once what reads it is there
+    // (DayAhead::makeDue()).
     const QDate lastDay = TradingCalendar::lastPricedDay(this->now());
     m_pricedThrough = FundSeries::lastDay(*this);
     if (!m_pricedThrough.isValid() || TradingCalendar::next(m_pricedThrough) != lastDay)

@@ -77,8 +77,7 @@ public:
     void setNow(qint64 seconds);
     void advance(qint64 seconds);
     // Brings the net values on to the clock, which the system clock moves by itself: the next day's, made ahead of
-    // it (dayAhead()), in one go; one due but not made yet, as after a start, is waited for while it is made. Called
-    // without holding the world.
+    // it (dayAhead()), in one go; one not made, at once from every fund's history. Called without holding the world.
     void keepUp();
     // The last day the funds' net values reach.
     QDate pricedThrough() const;

@@ -149,9 +149,9 @@ private Q_SLOTS:
     }
 
     // The app's server ends when the app does, so the next morning's launch meets Monday's net values missing from the
-    // world it kept: the start reads no fund's history, the day is made on the thread ahead with what is read off it
-    // while the first request waits without reading it, and each of the day's first pages then reads no more rows than
-    // it does in a server that made the day ahead as the clock came to it.
+    // world it kept: the day is made and written, with what is read off it, before the server answers, and each of the
+    // day's first pages, the list and an investor's holdings among them, asked at once, costs the rows and steps it
+    // costs in a server that made the day ahead as the clock came to it.
     void aDayMissingAtAStartIsMadeBeforeItIsRead() {
         QTemporaryDir folder;
         { DevServer kept(QStringLiteral(":/fixtures"), folder.path(), Monday); }
@@ -166,14 +166,7 @@ private Q_SLOTS:
         }
         DevServer started(QStringLiteral(":/fixtures"), folder.path(), morning);
         DevWorld &world = started.world();
-        const qint64 startRows = world.rowsRead();
-        // Made in a fraction of a second; the bound is one no load reaches.
-        QVERIFY(QTest::qWaitFor([&world] { return world.dayAhead().isMade(); }, 120000));
-        const Cost turn = costOf(world, [&world] { world.keepUp(); });
         QCOMPARE(world.pricedThrough(), QDate(2026, 12, 14));
-        const qint64 historyDays = world.text("SELECT count(*) FROM fund_nets WHERE code = '960004'").toLongLong();
-        QVERIFY2(startRows + turn.rows < historyDays,
-                 qPrintable(QStringLiteral("%1 rows at the start, %2 in the turn").arg(startRows).arg(turn.rows)));
         for (qsizetype n = 0; n < m_pages.size(); ++n)
             QCOMPARE(costOf(world, [&] { page(started, m_pages.at(n)); }), ahead.at(n));
     }

@@ -121,11 +121,12 @@ void TableView::reloadData() {
     for (QWidget *w = focus; w && w != this && !focusedCell; w = w->parentWidget())
         focusedCell = qobject_cast<TableViewCell *>(w);
     const IndexPath focusedRow = focusedCell ? shownIndexPath(focusedCell) : IndexPath{-1, -1};
-    // The row is found again by what it reads: the rows may have moved, and its cell may now show another.
-    const QString focusedRowWords = focusedCell ? FocusMarks::wordsOf(focusedCell) : QString();
+    // The row is found again by what it reads: the rows may have moved, and its cell may now show another. A cell
+    // that shows no row, as a header's, is not looked for, and its words are not read.
+    const QString focusedRowWords = focusedRow.isValid() ? FocusMarks::wordsOf(focusedCell) : QString();
     // The control in the row is found again by its kind and its words: it may now serve another row. The focus
     // elsewhere, as on a screen that has just arrived, reads nothing.
-    const QMetaObject *focusedKind = focusedCell && focus != focusedCell ? focus->metaObject() : nullptr;
+    const QMetaObject *focusedKind = focusedRow.isValid() && focus != focusedCell ? focus->metaObject() : nullptr;
     const QString focusedWords = focusedKind ? FocusMarks::wordsOf(focus) : QString();
     // A control of the list's header or footer, views that come back as they were, keeps it too.
     const QPointer<QWidget> aside = focus && focus != this && !focusedCell && isAncestorOf(focus) ? focus : nullptr;
@@ -220,14 +221,19 @@ TableViewCell *TableView::rowReading(const QString &words, const IndexPath &near
     if (words.isEmpty())
         return nullptr;
     laidOut();
+    const auto reading = [this, &words](int item, QWidget *widget) -> TableViewCell * {
+        auto *cell = qobject_cast<TableViewCell *>(widget);
+        return cell && m_items[item].kind == Kind::Row && FocusMarks::wordsOf(cell) == words ? cell : nullptr;
+    };
+    // The row mostly reads as it did where it was: no other row's words are read then.
     const int place = rowItemIndex(near);
+    if (TableViewCell *there = reading(place, m_visible.value(place)))
+        return there;
     TableViewCell *alike = nullptr;
     int distance = 0;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        auto *cell = qobject_cast<TableViewCell *>(it.value().data());
-        if (!cell || m_items[it.key()].kind != Kind::Row || FocusMarks::wordsOf(cell) != words)
-            continue;
-        if (!alike || qAbs(it.key() - place) < distance) {
+        TableViewCell *cell = reading(it.key(), it.value());
+        if (cell && (!alike || qAbs(it.key() - place) < distance)) {
             alike = cell;
             distance = qAbs(it.key() - place);
         }

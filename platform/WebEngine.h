@@ -36,6 +36,8 @@ public:
         // its initiator, and the answer is ignored.
         virtual bool acceptNavigation(const Navigation &navigation) = 0;
         virtual void loadingChanged(LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) = 0;
+        // The load under way has moved on: its progress, in percent, rose to `percent`.
+        virtual void loadProgressed(int percent) = 0;
         virtual void pageTitleChanged(const QString &title) = 0;
     };
 

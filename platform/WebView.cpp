@@ -152,20 +152,29 @@ void WebView::keepingTheKeyboard(const std::function<void()> &call) {
 
 void WebView::loadRequest(const QUrl &url) {
     m_requestedUrl = url;
-    if (!m_page)
-        return;
-    awaitLoad();
-    keepingTheKeyboard([this, url] { m_page->load(url); });
+    if (m_page)
+        askEngine([this, url] { m_page->load(url); });
 }
 
 void WebView::reload() {
-    awaitLoad();
     if (!m_page)
-        return;
-    if (!m_page->url().isEmpty())
-        keepingTheKeyboard([this] { m_page->reload(); });
+        awaitLoad();
+    else if (!m_page->url().isEmpty())
+        askEngine([this] { m_page->reload(); });
     else if (!m_requestedUrl.isEmpty())
-        keepingTheKeyboard([this] { m_page->load(m_requestedUrl); });
+        askEngine([this] { m_page->load(m_requestedUrl); });
+    else
+        awaitLoad();
+}
+
+void WebView::askEngine(std::function<void()> load) {
+    // The engine runs one load at a time: it says nothing of a load begun while a stopped one has yet to end, and
+    // says that one's end but once. A load given up on that the engine still runs makes the load asked for now go to
+    // the engine again once that end has come.
+    m_staleEndDue = m_timedOut && m_engineLoading;
+    m_asked = std::move(load);
+    awaitLoad();
+    keepingTheKeyboard(m_asked);
 }
 
 QUrl WebView::url() const {
@@ -187,6 +196,22 @@ bool WebView::acceptNavigation(const Navigation &navigation) {
 }
 
 void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) {
+    const bool ended = status != WebEngine::LoadStatus::Started;
+    m_engineLoading = !ended;
+    // An end that comes after the next load was asked for is the load given up on ending, not the next load: that
+    // one, which the engine never said it began, is asked for again. A start said meanwhile shows nothing was left
+    // to end.
+    if (std::exchange(m_staleEndDue, false) && ended) {
+        // Out of the engine's report before the engine is asked again.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_loading)
+                    keepingTheKeyboard(m_asked);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // Refused app-scheme navigations and the engine's own error pages are not page loads.
     if (isErrorPage || appSchemes().contains(url.scheme().toLower()))
         return;
@@ -224,6 +249,13 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     case WebEngine::LoadStatus::Stopped:
         break;
     }
+}
+
+void WebView::loadProgressed(int percent) {
+    // A load that keeps moving is not idle. The engine says 0 as a load begins and 100 as it ends: neither is
+    // something that came.
+    if (m_loading && percent > 0 && percent < 100)
+        awaitLoad();
 }
 
 void WebView::setPageName(const QString &name) {

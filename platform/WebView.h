@@ -11,9 +11,10 @@
 #include <memory>
 
 // A web page on Qt WebEngine. The engine is loaded and started when the first web view is shown; a load asked for
-// before that waits until then. Every page load has a 10-second time-out, which counts from when the load is asked for,
-// the engine's start included, however late the engine says the load began; a load the page starts itself counts from
-// its start. A load that timed out has failed for good, whatever the engine says of it afterwards. Navigations to the
+// before that waits until then. Every page load has a 10-second time-out: a load times out once nothing of it has come
+// for that long. The wait counts from when the load is asked for, the engine's start included, however late the engine
+// says the load began (a load the page starts itself counts from its start), and starts again whenever the load moves
+// on. A load that timed out has failed for good, whatever the engine says of it afterwards. Navigations to the
 // registered app schemes are handed to the navigation handler and never loaded.
 class WebView : public QWidget, private WebEngine::Client {
     Q_OBJECT
@@ -80,8 +81,11 @@ protected:
 private:
     bool acceptNavigation(const Navigation &navigation) override;
     void loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) override;
+    void loadProgressed(int percent) override;
     void pageTitleChanged(const QString &title) override;
     void startEngine();
+    // Has the engine `load` the page, and waits for it.
+    void askEngine(std::function<void()> load);
     // The time-out runs from now for the load under way, on the app's clock.
     void awaitLoad();
     void loadTimedOut();
@@ -112,6 +116,12 @@ private:
     bool m_loading = false;
     // The last load asked for timed out and said so; what the engine still reports of it starts no wait of its own.
     bool m_timedOut = false;
+    // What had the engine begin the last load asked for.
+    std::function<void()> m_asked;
+    // The engine said a load began and has not said it ended.
+    bool m_engineLoading = false;
+    // The load asked for came while the engine still ran one given up on, whose end is still to come.
+    bool m_staleEndDue = false;
     // The last load finished and its page is there: only then is where its focus lies worth keeping.
     bool m_shown = false;
     bool m_pullToRefresh = false;

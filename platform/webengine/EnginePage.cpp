@@ -129,6 +129,8 @@ EnginePage::EnginePage(QWebEngineProfile *profile, const QStringList &appSchemes
     QObject::connect(page, &QWebEnginePage::loadingChanged, m_view, [client](const QWebEngineLoadingInfo &info) {
         client->loadingChanged(status(info.status()), info.url(), info.isErrorPage(), info.errorString());
     });
+    QObject::connect(page, &QWebEnginePage::loadProgress, m_view,
+                     [client](int percent) { client->loadProgressed(percent); });
     QObject::connect(page, &QWebEnginePage::titleChanged, m_view,
                      [client](const QString &title) { client->pageTitleChanged(title); });
 }

@@ -243,8 +243,8 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 2);
     }
 
-    // The time-out bounds the whole wait from the ask: an engine that has not yet said the load started (its first
-    // start may take long), or says so late, buys the page no time.
+    // Until the load moves, the time-out counts from the ask: an engine that has not yet said the load started (its
+    // first start may take long), or says so late, buys the page no time.
     void theTimeOutCountsFromTheAsk_data() {
         QTest::addColumn<int>("startSaidAfter");
         QTest::newRow("never said") << -1;
@@ -324,6 +324,95 @@ private Q_SLOTS:
         said->loadingChanged(WebEngine::LoadStatus::Succeeded, address, false, {});
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), 1);
+    }
+
+    // The time-out is of an idle load: one that keeps moving is waited for as long as it moves, one that stalls
+    // fails once ten seconds after it last moved, and what moves after that does not bring it back. The engine's
+    // 0 as a load begins is no move.
+    void aLoadTimesOutOnlyOnceIdleForTenSeconds() {
+        StandInEngine engine;
+        WebView::setEngine(&engine);
+        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
+        ManualClock clock;
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
+        WebView view;
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        view.loadRequest(address);
+        view.show();
+        QVERIFY(engine.page);
+        WebEngine::Client *const said = engine.page->client;
+        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        said->loadProgressed(0);
+        const int step = WebView::LoadTimeout - 1000;
+        for (int waited = step, percent = 10; waited <= 60000; waited += step, percent += 10) {
+            clock.advance(step);
+            said->loadProgressed(percent);
+        }
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(view.isLoading());
+
+        clock.advance(WebView::LoadTimeout - 1);
+        QCOMPARE(failed.size(), 0);
+        clock.advance(1);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(engine.page->stops, 1);
+        QVERIFY(!view.isLoading());
+
+        said->loadProgressed(95);
+        QVERIFY(!view.isLoading());
+        clock.advance(WebView::LoadTimeout);
+        said->loadingChanged(WebEngine::LoadStatus::Succeeded, address, false, {});
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!view.isLoading());
+    }
+
+    // The engine runs one load at a time, and says nothing of a load begun while a stopped one has yet to end: the
+    // end of the load given up on that comes after the retry was asked for neither ends the retry nor leaves it
+    // unsaid, as the retry goes to the engine again. Its own end is what shows.
+    void aLateEndOfALoadGivenUpEndsNotItsRetry_data() {
+        using Status = WebEngine::LoadStatus;
+        QTest::addColumn<int>("lateEnd");
+        QTest::newRow("succeeded") << int(Status::Succeeded);
+        QTest::newRow("failed") << int(Status::Failed);
+        QTest::newRow("stopped") << int(Status::Stopped);
+    }
+    void aLateEndOfALoadGivenUpEndsNotItsRetry() {
+        QFETCH(int, lateEnd);
+        StandInEngine engine;
+        WebView::setEngine(&engine);
+        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
+        ManualClock clock;
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
+        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
+        WebView view;
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        view.loadRequest(address);
+        view.show();
+        QVERIFY(engine.page);
+        WebEngine::Client *const said = engine.page->client;
+        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        clock.advance(WebView::LoadTimeout);
+        QCOMPARE(failed.size(), 1);
+
+        view.reload();
+        QCOMPARE(engine.page->loads, 2);
+        said->loadingChanged(WebEngine::LoadStatus(lateEnd), address, false, {});
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(view.isLoading());
+        WAIT_COMPARE(engine.page->loads, 3);
+
+        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        said->loadingChanged(WebEngine::LoadStatus::Succeeded, address, false, {});
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!view.isLoading());
     }
 
     // A load given up on leaves where the focus was on the page shown before it: the page shown again gives the focus

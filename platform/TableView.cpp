@@ -135,11 +135,12 @@ void TableView::reloadData() {
     const int anchor = m_items.empty() ? -1 : itemAt(contentOffsetY());
     const qreal anchorAbove = anchor >= 0 && anchor < int(m_items.size()) ? contentOffsetY() - m_items[anchor].top : 0;
     // The cell the keyboard is on waits for its row, still shown: given back to that row, it keeps the focus, and a
-    // screen reader hears no move.
-    m_keptCell = focusedCell && !focusedCell->reuseIdentifier().isEmpty() ? focusedCell : nullptr;
+    // screen reader hears no move. A cell of another list, where the focus is, is that list's.
+    m_keptCell = focusedRow.isValid() && !focusedCell->reuseIdentifier().isEmpty() ? focusedCell : nullptr;
     m_keptRow = focusedRow;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (it.value() == m_keptCell)
+        // A cell its owner deleted while it showed is gone from the list already.
+        if (m_keptCell && it.value() == m_keptCell)
             m_reusePool[m_keptCell->reuseIdentifier()].append(m_keptCell);
         else
             recycle(it.key(), it.value());

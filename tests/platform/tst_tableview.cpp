@@ -640,6 +640,34 @@ private Q_SLOTS:
         QCOMPARE(rows.chosen, QStringList{"甲"});
     }
 
+    // A reload meets what others did to its cells: one deleted by its owner while it showed, and the focus on a row
+    // of another list, which that list keeps.
+    void aReloadLeavesWhatIsNotItsOwn() {
+        WordRows rows, others;
+        rows.reuse = others.reuse = "post";
+        rows.words = others.words = {"甲", "乙", "丙"};
+        Window window;
+        auto *table = new TableView(&window);
+        auto *other = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 200);
+        other->setGeometry(0, 300, Window::Width, 200);
+        table->setDataSource(&rows);
+        other->setDataSource(&others);
+        table->reloadData();
+        other->reloadData();
+        window.show();
+        window.activateWindow();
+        QVERIFY(windowActive(&window));
+        delete table->cellForRow({0, 1});
+        TableViewCell *focused = other->cellForRow({0, 0});
+        focused->setFocus(Qt::TabFocusReason);
+        table->reloadData();
+        QCOMPARE(table->visibleCells().size(), 3);
+        QCOMPARE(rowText(table->cellForRow({0, 1})), QString("乙"));
+        QVERIFY(focused->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
     void aReadersPressChoosesTheRowItHeard_data() {
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QStringList>("chosen");

@@ -129,11 +129,12 @@ bool hasRowLabel(const QWidget *field) {
                        [field](const QLabel *label) { return label->buddy() == field; });
 }
 
-// A field that no one named is named by its placeholder as it shows, as a person reads it; the clear button Qt
+// A field that no one named is named by its placeholder as it shows, as a person reads it, and again as it paints
+// a placeholder the screen set later (a field in a list row may never show again); the clear button Qt
 // lays in a field says what it does, and the field's other icons are named by their actions.
 class FieldNamer : public QObject {
 protected:
-    // Handed the polish and show of every object.
+    // Handed the polish, show and paint of every object.
     bool eventFilter(QObject *watched, QEvent *) override {
         if (!watched->isWidgetType())
             return false;
@@ -150,7 +151,7 @@ protected:
         if (placeholder.isEmpty() || hasRowLabel(widget))
             return false;
         const QString name = widget->accessibleName();
-        if (!name.isEmpty() && name != widget->property(FromPlaceholder).toString())
+        if (name == placeholder || (!name.isEmpty() && name != widget->property(FromPlaceholder).toString()))
             return false;
         widget->setAccessibleName(placeholder);
         widget->setProperty(FromPlaceholder, placeholder);
@@ -169,7 +170,7 @@ void Accessibility::install() {
         return;
     installed = true;
     QAccessible::installFactory(platformInterface);
-    AppEvents::watch(new FieldNamer, {QEvent::Polish, QEvent::Show});
+    AppEvents::watch(new FieldNamer, {QEvent::Polish, QEvent::Show, QEvent::Paint});
     NameChanges::install();
 }
 

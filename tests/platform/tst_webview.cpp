@@ -59,6 +59,31 @@ public:
     Page *page = nullptr;
 };
 
+// A view on the test's clock with the program's time-out, whose load of a page the stand-in engine has said started.
+struct StartedLoad {
+    StartedLoad() {
+        WebView::setEngine(&engine);
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        view.loadRequest(address);
+        view.show();
+        said = engine.page ? engine.page->client : nullptr;
+        if (said)
+            said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+    }
+    ~StartedLoad() {
+        WebView::setEngine(nullptr);
+        WebView::setLoadTimeout(WaitTimeout);
+    }
+
+    StandInEngine engine;
+    ManualClock clock;
+    const QUrl address{QStringLiteral("http://127.0.0.1:1/page")};
+    WebView view;
+    QSignalSpy failed{&view, &WebView::didFailLoad};
+    QSignalSpy finished{&view, &WebView::didFinishLoad};
+    WebEngine::Client *said = nullptr;
+};
+
 } // namespace
 
 // The engine-backed page view against the development server's pages.
@@ -293,21 +318,9 @@ private Q_SLOTS:
     }
     void aLoadGivenUpStaysFailed() {
         QFETCH(QList<int>, saidAfter);
-        StandInEngine engine;
-        WebView::setEngine(&engine);
-        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
-        ManualClock clock;
-        WebView::setLoadTimeout(WebView::LoadTimeout);
-        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
-        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
-        WebView view;
-        QSignalSpy failed(&view, &WebView::didFailLoad);
-        QSignalSpy finished(&view, &WebView::didFinishLoad);
-        view.loadRequest(address);
-        view.show();
-        QVERIFY(engine.page);
-        WebEngine::Client *const said = engine.page->client;
-        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        StartedLoad load;
+        QVERIFY(load.said);
+        auto &[engine, clock, address, view, failed, finished, said] = load;
         clock.advance(WebView::LoadTimeout);
         QCOMPARE(failed.size(), 1);
         QCOMPARE(engine.page->stops, 1);
@@ -330,21 +343,9 @@ private Q_SLOTS:
     // fails once ten seconds after it last moved, and what moves after that does not bring it back. The engine's
     // 0 as a load begins is no move.
     void aLoadTimesOutOnlyOnceIdleForTenSeconds() {
-        StandInEngine engine;
-        WebView::setEngine(&engine);
-        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
-        ManualClock clock;
-        WebView::setLoadTimeout(WebView::LoadTimeout);
-        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
-        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
-        WebView view;
-        QSignalSpy failed(&view, &WebView::didFailLoad);
-        QSignalSpy finished(&view, &WebView::didFinishLoad);
-        view.loadRequest(address);
-        view.show();
-        QVERIFY(engine.page);
-        WebEngine::Client *const said = engine.page->client;
-        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        StartedLoad load;
+        QVERIFY(load.said);
+        auto &[engine, clock, address, view, failed, finished, said] = load;
         said->loadProgressed(0);
         const int step = WebView::LoadTimeout - 1000;
         for (int waited = step, percent = 10; waited <= 60000; waited += step, percent += 10) {
@@ -382,21 +383,9 @@ private Q_SLOTS:
     }
     void aLateEndOfALoadGivenUpEndsNotItsRetry() {
         QFETCH(int, lateEnd);
-        StandInEngine engine;
-        WebView::setEngine(&engine);
-        const auto plugin = qScopeGuard([] { WebView::setEngine(nullptr); });
-        ManualClock clock;
-        WebView::setLoadTimeout(WebView::LoadTimeout);
-        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
-        const QUrl address(QStringLiteral("http://127.0.0.1:1/page"));
-        WebView view;
-        QSignalSpy failed(&view, &WebView::didFailLoad);
-        QSignalSpy finished(&view, &WebView::didFinishLoad);
-        view.loadRequest(address);
-        view.show();
-        QVERIFY(engine.page);
-        WebEngine::Client *const said = engine.page->client;
-        said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
+        StartedLoad load;
+        QVERIFY(load.said);
+        auto &[engine, clock, address, view, failed, finished, said] = load;
         clock.advance(WebView::LoadTimeout);
         QCOMPARE(failed.size(), 1);
 
@@ -406,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(finished.size(), 0);
         QVERIFY(view.isLoading());
-        WAIT_COMPARE(engine.page->loads, 3);
+        WAIT_COMPARE(load.engine.page->loads, 3);
 
         said->loadingChanged(WebEngine::LoadStatus::Started, address, false, {});
         said->loadingChanged(WebEngine::LoadStatus::Succeeded, address, false, {});

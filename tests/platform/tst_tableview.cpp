@@ -610,6 +610,8 @@ private Q_SLOTS:
     void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
         QFETCH(QString, reuse);
         QFETCH(QStringList, after);
+        // Counted by a connection that lives as long as the window, whose going moves the focus too.
+        int moves = 0;
         WordRows rows;
         rows.reuse = reuse;
         rows.words = {"甲", "乙", "丙"};
@@ -624,7 +626,6 @@ private Q_SLOTS:
         QVERIFY(windowActive(&window));
         TableViewCell *before = table->cellForRow({0, 0});
         before->setFocus(Qt::TabFocusReason);
-        int moves = 0;
         connect(qApp, &QApplication::focusChanged, table, [&moves] { ++moves; });
         const bool stays = after == rows.words && !reuse.isEmpty();
         rows.words = after;

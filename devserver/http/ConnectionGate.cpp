@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <tuple>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,7 +26,7 @@ constexpr std::string_view NotImplemented =
     "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 // A connection younger than this has had no time to show how slow it is; it is closed to make room only when every
-// other is as young.
+// other of its kind is as young.
 constexpr std::chrono::seconds Proven{1};
 
 // Out of descriptors, the listening socket stays readable: it is left alone this long, its clients waiting in the
@@ -198,17 +199,25 @@ void ConnectionGate::accept(Clock::time_point now) {
 }
 
 bool ConnectionGate::evict(Clock::time_point now) {
+    // A connection its client has sent nothing on may have its first request on the way, however late the gate
+    // looks: it is never closed to make room, only by its idle time.
+    const auto unheard = [](const Held &held) { return held.connection->moved() == 0; };
+    // The gate waits on its client, partway through a request or with a reply the client does not take: it goes
+    // before one between requests or lingering.
+    const auto waiting = [](const Held &held) {
+        return held.state == State::Head || held.state == State::Body || held.state == State::Sending;
+    };
+    const auto young = [now](const Held &held) { return now - held.connection->opened() < Proven; };
     const auto pace = [now](const Held &held) {
         const auto age = std::chrono::duration<double>(now - held.connection->opened()).count();
         return double(held.connection->moved()) / std::max(age, 1e-3);
     };
-    const auto young = [now](const Held &held) { return now - held.connection->opened() < Proven; };
-    const auto slowest = std::min_element(m_held.begin(), m_held.end(), [&](const Held &a, const Held &b) {
-        if (young(a) != young(b))
-            return !young(a);
-        return pace(a) < pace(b);
-    });
-    if (slowest == m_held.end())
+    const auto rank = [&](const Held &held) {
+        return std::tuple(unheard(held), !waiting(held), young(held), pace(held));
+    };
+    const auto slowest =
+        std::min_element(m_held.begin(), m_held.end(), [&](const Held &a, const Held &b) { return rank(a) < rank(b); });
+    if (slowest == m_held.end() || unheard(*slowest))
         return false;
     slowest->connection->abandon();
     m_held.erase(slowest);

@@ -19,7 +19,8 @@
 // reply goes out as its client takes it, and the connection's next request is read only once it has gone. A refused
 // connection lingers before it closes: what its client still sends is read past, never parsed, so that a client that
 // sends all of its request before it listens still hears the refusal. Where the connections would take the
-// descriptors the rest of the process needs, the slowest of them are closed to make room for the next.
+// descriptors the rest of the process needs, the slowest of those whose clients have sent something are closed to
+// make room for the next.
 class ConnectionGate {
 public:
     using Ready = std::function<void(std::shared_ptr<Connection>)>;
@@ -61,7 +62,8 @@ private:
     bool receive(Held &held, Clock::time_point now);
     bool gather(Held &held, Clock::time_point now);
     bool send(Held &held, Clock::time_point now);
-    // Closes the held connection that has moved the fewest bytes for its time: false when none is held.
+    // Closes the held connection that has moved the fewest bytes for its time, one the gate waits on before one done
+    // or between requests: false when none is held that its client has sent anything on.
     bool evict(Clock::time_point now);
     // False once the connection has left the gate.
     bool expire(Held &held, Clock::time_point now);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -100,19 +101,26 @@ private Q_SLOTS:
     // open files, a normal client's upload or sign-in is answered before any of the crowd, as many of them as the
     // server's share of descriptors cannot hold are closed, the slowest first, and the server's threads and memory stay
     // as they were. (A thread a dripping body or a reply unread took every thread of its pool; a descriptor each
-    // left the normal client waiting in the backlog.)
+    // left the normal client waiting in the backlog.) A client the server took before the crowd came is never closed
+    // for them while its request is still on its way, however long it takes: it sends only once every one of the
+    // crowd has been taken. (Having sent nothing, it was the first closed.)
     void aCrowdStarvesNoOne_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("uploads");
-        QTest::newRow("dripping uploads, beside an upload") << QStringLiteral("upload") << QString() << true;
+        QTest::addColumn<bool>("early");
+        const QString page = QStringLiteral("/fund/FundFilter?type=10100&page=1&pageSize=20");
+        QTest::newRow("dripping uploads, beside an upload") << QStringLiteral("upload") << QString() << true << false;
         QTest::newRow("readers that never read, beside a sign-in")
-            << QStringLiteral("reader") << QStringLiteral("/fund/FundFilter?type=10100&page=1&pageSize=20") << false;
+            << QStringLiteral("reader") << page << false << false;
+        QTest::newRow("readers that never read, beside a sign-in connected before them")
+            << QStringLiteral("reader") << page << false << true;
     }
     void aCrowdStarvesNoOne() {
         QFETCH(QString, mode);
         QFETCH(QString, path);
         QFETCH(bool, uploads);
+        QFETCH(bool, early);
         const std::string request = uploads ? RawRequests::avatarUpload(*m_me) : RawRequests::signIn();
         {
             // What the request costs the server the first time is paid before the counts.
@@ -124,11 +132,18 @@ private Q_SLOTS:
         resetPeakResident();
         const qint64 residentBefore = peakResident();
 
+        std::optional<RawConnection> normal;
+        if (early)
+            normal.emplace(m_server->apiPort());
         Crowd crowd(CROWD_PROGRAM, m_server->apiPort(), m_crowd, mode, path);
         QCOMPARE(crowd.ready(), m_crowd);
-        RawConnection normal(m_server->apiPort());
-        QVERIFY(normal.send(request));
-        QCOMPARE(codeOf(normal.untilClosed()), QStringLiteral("100"));
+        if (early)
+            // Each of the crowd has been answered or closed, so the server has taken every one of them.
+            QVERIFY(waitUntil([&] { return crowd.heard().first == m_crowd; }));
+        else
+            normal.emplace(m_server->apiPort());
+        QVERIFY(normal->send(request));
+        QCOMPARE(codeOf(normal->untilClosed()), QStringLiteral("100"));
 
         const auto [heard, closed] = crowd.heard();
         const qint64 grown = peakResident() - residentBefore;

@@ -141,11 +141,17 @@ function(orbelune_add_tests)
         target_link_libraries(${test_name} PRIVATE testsupport)
         target_precompile_headers(${test_name} REUSE_FROM testsupport)
         # A test's classes are all in its one file, which includes their moc output: moc runs on that file alone,
-        # without the automatic moc's scan and its empty compilation unit, which cost more than the test's moc.
+        # without the automatic moc's scan and its empty compilation unit, which cost more than the test's moc. As for
+        # the folder libraries, moc reads our own headers and not Qt's, and waits for no library to be built.
         set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${test_name}_moc)
+        set(moc ${moc_folder}/${test_name}.moc)
         set_target_properties(${test_name} PROPERTIES AUTOMOC OFF)
-        qt_generate_moc(${test_source} ${moc_folder}/${test_name}.moc TARGET ${test_name})
-        target_sources(${test_name} PRIVATE ${moc_folder}/${test_name}.moc)
+        add_custom_command(OUTPUT ${moc}
+                           COMMAND Qt6::moc --no-notes -I${PROJECT_SOURCE_DIR} --output-dep-file
+                                   --dep-file-path ${moc}.d ${test_source} -o ${moc}
+                           DEPENDS ${test_source} Qt6::moc DEPFILE ${moc}.d VERBATIM)
+        set_source_files_properties(${moc} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${test_name} PRIVATE ${moc})
         target_include_directories(${test_name} PRIVATE ${moc_folder})
         set(shares 1)
         foreach(given IN LISTS arg_SHARES)

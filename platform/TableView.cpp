@@ -135,13 +135,18 @@ void TableView::reloadData() {
     const int anchor = m_items.empty() ? -1 : itemAt(contentOffsetY());
     const qreal anchorAbove = anchor >= 0 && anchor < int(m_items.size()) ? contentOffsetY() - m_items[anchor].top : 0;
     // The cell the keyboard is on waits for its row, still shown: given back to that row, it keeps the focus, and a
-    // screen reader hears no move. A cell of another list, where the focus is, is that list's.
+    // screen reader hears no move. One its row no longer takes keeps it until the row's new cell does, so the focus
+    // passes straight to that cell and never through the list. A cell of another list, where the focus is, is that
+    // list's.
     m_keptCell = focusedRow.isValid() && !focusedCell->reuseIdentifier().isEmpty() ? focusedCell : nullptr;
     m_keptRow = focusedRow;
+    QPointer<TableViewCell> leaving;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         // A cell its owner deleted while it showed is gone from the list already.
         if (m_keptCell && it.value() == m_keptCell)
             m_reusePool[m_keptCell->reuseIdentifier()].append(m_keptCell);
+        else if (focusedRow.isValid() && it.value() == focusedCell)
+            leaving = focusedCell;
         else
             recycle(it.key(), it.value());
     }
@@ -191,11 +196,7 @@ void TableView::reloadData() {
         offset = m_items[anchor].top + anchorAbove;
     }
     setContentHeightAndOffset(y, offset);
-    if (TableViewCell *kept = std::exchange(m_keptCell, nullptr); kept && !visibleCells().contains(kept)) {
-        if (focused && (focused == kept || kept->isAncestorOf(focused)))
-            setFocus(Qt::OtherFocusReason);
-        kept->hide();
-    }
+    TableViewCell *kept = std::exchange(m_keptCell, nullptr);
     TableViewCell *cell = focusedRow.isValid() ? rowReading(focusedRowWords, focusedRow) : nullptr;
     if (!cell && focusedRow.isValid())
         cell = cellForRow(focusedRow);
@@ -216,6 +217,10 @@ void TableView::reloadData() {
         if (aside->isVisible())
             aside->setFocus(Qt::OtherFocusReason);
     }
+    if (kept && !visibleCells().contains(kept))
+        hideKeepingFocus(kept);
+    if (leaving && !visibleCells().contains(leaving))
+        retire(leaving);
 }
 
 TableViewCell *TableView::rowReading(const QString &words, const IndexPath &near) const {
@@ -305,14 +310,22 @@ QWidget *TableView::widgetForItem(const Item &item) {
 void TableView::recycle(int itemIndex, QWidget *widget) {
     if (!widget)
         return;
+    if (itemIndex < int(m_items.size()) && m_items[itemIndex].kind == Kind::Row)
+        retire(static_cast<TableViewCell *>(widget));
+    else
+        hideKeepingFocus(widget);
+}
+
+void TableView::hideKeepingFocus(QWidget *widget) {
     // The focus on a row that leaves the view stays in the list, not wherever Qt would send it.
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == widget || widget->isAncestorOf(focus)))
         setFocus(Qt::OtherFocusReason);
     widget->hide();
-    if (itemIndex >= int(m_items.size()) || m_items[itemIndex].kind != Kind::Row)
-        return;
-    auto *cell = static_cast<TableViewCell *>(widget);
+}
+
+void TableView::retire(TableViewCell *cell) {
+    hideKeepingFocus(cell);
     if (cell->reuseIdentifier().isEmpty()) {
         m_liveCells.remove(cell);
         // It may outlive this view until the event loop deletes it.

@@ -121,6 +121,10 @@ private:
     IndexPath shownIndexPath(const TableViewCell *cell) const;
     QWidget *widgetForItem(const Item &item);
     void recycle(int itemIndex, QWidget *widget);
+    // Hides a row's cell and puts it in the pool, or deletes it where it has no kind to be reused as.
+    void retire(TableViewCell *cell);
+    // Hides a view of the list; the focus in it goes to the list.
+    void hideKeepingFocus(QWidget *widget);
 
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;

@@ -602,11 +602,13 @@ private Q_SLOTS:
         QTest::newRow("a row come in above, cells reused") << "post" << above;
         QTest::newRow("the rows in another order, cells reused") << "post" << QStringList{"丙", "乙", "甲"};
         QTest::newRow("the same rows, cells reused") << "post" << QStringList{"甲", "乙", "丙"};
+        QTest::newRow("a new cell for the row") << QString() << QStringList{"甲", "乙", "丙"};
     }
 
     // A list that binds its rows again while the keyboard is on one, as a timeline that loads again does: the
     // keyboard stays on the row it was on, wherever that now lies, and Return chooses that row. A row that stays
-    // keeps its very cell and the focus moves nowhere: a screen reader hears no step the user did not take.
+    // keeps its very cell and the focus moves nowhere; a row given a new cell takes the focus straight to it, never
+    // through the list: a screen reader hears no step the user did not take, and the row at most once.
     void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
         QFETCH(QString, reuse);
         QFETCH(QStringList, after);
@@ -626,13 +628,19 @@ private Q_SLOTS:
         QVERIFY(windowActive(&window));
         TableViewCell *before = table->cellForRow({0, 0});
         before->setFocus(Qt::TabFocusReason);
-        connect(qApp, &QApplication::focusChanged, table, [&moves] { ++moves; });
+        bool throughList = false;
+        connect(qApp, &QApplication::focusChanged, table, [&](QWidget *, QWidget *now) {
+            ++moves;
+            throughList = throughList || now == table;
+        });
         const bool stays = after == rows.words && !reuse.isEmpty();
         rows.words = after;
         table->reloadData();
         auto *focused = qobject_cast<TableViewCell *>(QApplication::focusWidget());
         QVERIFY(focused);
         QCOMPARE(rowText(focused), QString("甲"));
+        QVERIFY(!throughList);
+        QVERIFY(moves <= 1);
         if (stays) {
             QCOMPARE(focused, before);
             QCOMPARE(moves, 0);

@@ -273,7 +273,10 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     presenter->show();
     target->beginAppearanceTransition(false, animated);
     presenter->beginAppearanceTransition(true, animated);
-    FocusLanding::moveInto(presenter);
+    // What follows the dismissal, as an alert, takes the focus straight from the screen going, so a screen reader
+    // never hears the presenter in between: the presenter takes it at the end, when nothing else did.
+    if (!completion)
+        FocusLanding::moveInto(presenter);
     QPointer<ViewController> guard(target);
     QPointer<ViewController> presenterGuard(presenter);
     const int height = target->height();
@@ -301,9 +304,17 @@ void ViewController::finishDismissal(ViewController *presenter, std::function<vo
             presenter->m_presented = nullptr;
             presenter->endAppearanceTransition();
         }
-        hide();
-        deleteLater();
-        FocusLanding::moveInto(presenter);
+        // Shown still, this screen hands the focus to what the completion brings; hidden, it would send it on first.
+        const QPointer<ViewController> self(this), presenterGuard(presenter);
+        if (completion)
+            completion();
+        if (presenterGuard)
+            FocusLanding::moveInto(presenterGuard);
+        if (self) {
+            hide();
+            deleteLater();
+        }
+        return;
     }
     if (completion)
         completion();

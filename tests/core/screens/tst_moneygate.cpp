@@ -5,6 +5,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "platform/AlertView.h"
+#include "platform/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
@@ -15,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 
 // The money gate walked from a plain screen; the gate screens are the placeholders, finished as the real ones
 // would: closed, then their block called with a status.
@@ -155,6 +157,30 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), wayOn);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(gateScreen());
+    }
+
+    // The sign-in slides away as its screen ends it, then the real-name alert shows: the focus goes from the sign-in
+    // straight to the alert, never through the screen beneath, which a screen reader would read to no purpose.
+    void theFocusGoesFromTheSignInStraightToTheAlert() {
+        QVERIFY(windowActive(m_window.get()));
+        auto *below = new Button(QStringLiteral("评论 2"), m_screen);
+        below->show();
+        setUser(false, "", "0");
+        MoneyGate::pass(m_screen, [this] { ++m_passed; });
+        FullScreenViewController *login = gateScreen();
+        QVERIFY(waitUntil([login] { return login->isAncestorOf(QApplication::focusWidget()); }));
+        setUser(true, "", "0");
+        QList<QPointer<QWidget>> landed;
+        QObject counting;
+        connect(qApp, &QApplication::focusChanged, &counting,
+                [&landed](QWidget *, QWidget *now) { landed.append(now); });
+        const auto process = login->dismissProcess();
+        login->dismissViewController(true, [process] { process(0); });
+        QVERIFY(waitUntil([this] { return alert() && !m_nav->presentedViewController(); }));
+        QVERIFY(!landed.isEmpty());
+        QVERIFY(landed.first());
+        QVERIFY(m_window->overlays().last()->isAncestorOf(landed.first()));
+        QCOMPARE(m_passed, 0);
     }
 
     void cancelOnTheAlertStops() {

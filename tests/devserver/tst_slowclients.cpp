@@ -102,8 +102,8 @@ private Q_SLOTS:
     // server's share of descriptors cannot hold are closed, the slowest first, and the server's threads and memory stay
     // as they were. (A thread a dripping body or a reply unread took every thread of its pool; a descriptor each
     // left the normal client waiting in the backlog.) A client the server took before the crowd came is never closed
-    // for them while its request is still on its way, however long it takes: it sends only once every one of the
-    // crowd has been taken. (Having sent nothing, it was the first closed.)
+    // for them while its request is still on its way, however long it takes: it sends only once the server has closed
+    // one of the crowd to make room. (Having sent nothing, it was the first closed.)
     void aCrowdStarvesNoOne_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("path");
@@ -138,8 +138,8 @@ private Q_SLOTS:
         Crowd crowd(CROWD_PROGRAM, m_server->apiPort(), m_crowd, mode, path);
         QCOMPARE(crowd.ready(), m_crowd);
         if (early)
-            // Each of the crowd has been answered or closed, so the server has taken every one of them.
-            QVERIFY(waitUntil([&] { return crowd.heard().first == m_crowd; }));
+            // The server has closed one of the crowd to make room while the client's request was still to come.
+            QVERIFY(waitUntil([&] { return crowd.heard().second > 0; }));
         else
             normal.emplace(m_server->apiPort());
         QVERIFY(normal->send(request));
@@ -150,8 +150,11 @@ private Q_SLOTS:
         qInfo("beside %d: %d of the crowd closed, %d answered; %d threads more; resident memory peaked %.1f MB above",
               m_crowd, closed, heard - closed, threads() - threadsBefore, double(grown) / 1e6);
         // The server keeps an eighth of its limit for the rest, and two descriptors for each connection in the others.
+        // A client that came after the crowd was taken after every one of it; one that came before may be answered
+        // before the last of the crowd is taken.
         const int held = int(UsualFiles - UsualFiles / 8) / 2;
-        QVERIFY2(closed >= m_crowd - held, qPrintable(QString::number(closed)));
+        if (!early)
+            QVERIFY2(closed >= m_crowd - held, qPrintable(QString::number(closed)));
         // No upload of the crowd is whole; every reader of the crowd the server holds is being answered.
         if (uploads)
             QCOMPARE(heard, closed);

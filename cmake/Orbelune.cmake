@@ -120,12 +120,16 @@ endfunction()
 set(ORBELUNE_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${ORBELUNE_TEST_HOME})
 set(ORBELUNE_SEEDED_WORLDS ${ORBELUNE_TEST_HOME}/worlds)
-set(ORBELUNE_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME};QTEST_FUNCTION_TIMEOUT=900000;ORBELUNE_SEEDED_WORLDS=${ORBELUNE_SEEDED_WORLDS}")
-
 # A test's bound, and each of its functions' (Qt Test's own is five minutes): a few times what the slowest takes on a
-# machine busy many times over, under the sanitizers.
-set(ORBELUNE_TEST_TIMEOUT 900)
+# machine busy many times over. The world's own figures take many times longer under the sanitizers: the slowest took
+# 370 s there on two idle cores and outlasted 900 s on two busy ones.
+if(ORBELUNE_SANITIZE)
+    set(ORBELUNE_TEST_TIMEOUT 2700)
+else()
+    set(ORBELUNE_TEST_TIMEOUT 900)
+endif()
+set(ORBELUNE_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME};QTEST_FUNCTION_TIMEOUT=${ORBELUNE_TEST_TIMEOUT}000;ORBELUNE_SEEDED_WORLDS=${ORBELUNE_SEEDED_WORLDS}")
 
 # orbelune_add_tests([SHARES test:n ...]): one Qt Test executable per tst_*.cpp below the current folder, run headless
 # by CTest and labelled with the folder it mirrors; each links the shared app library and the test support. A test

@@ -1,9 +1,11 @@
 #include "platform/FocusMarks.h"
 
+#include "platform/Accessibility.h"
 #include "platform/AccessibleRow.h"
 #include "platform/Button.h"
 #include "platform/Covering.h"
 #include "platform/Keyboard.h"
+#include "platform/LinkedText.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -50,6 +52,9 @@ QString FocusMarks::wordsOf(const QWidget *widget) {
         return widget->accessibleName();
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
+    // A text with links, as a post's, reads as what it says.
+    if (const auto *linked = dynamic_cast<const LinkedText *>(widget))
+        return Accessibility::spoken(linked->linkedText());
     // A row has no words of its own: it reads as what it shows.
     if (qobject_cast<const TableViewCell *>(widget)) {
         QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));

@@ -10,7 +10,8 @@ struct QMetaObject;
 // by.
 class FocusMarks {
 public:
-    // What tells a control from its alikes, as a screen reader names it: its name, else a button's text.
+    // What tells a control from its alikes, as a screen reader names it: its name, else a button's text or a linked
+    // text's words.
     static QString wordsOf(const QWidget *widget);
     // The widget shown in `area` of class `kind` with `words`, as a control rebuilt in the place of one is.
     static QWidget *alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words);

@@ -476,6 +476,37 @@ private Q_SLOTS:
         QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
     }
 
+    // A post's row reloaded after every Tab, as its pictures arriving reload the feed: Tab meets the row's stops once
+    // each, in order. The text with a link keeps the keyboard, not giving it up to its row, from which the next Tab
+    // would meet the author's button again.
+    void aReloadKeepsTheKeyboardOnATextWithALink() {
+        OneRow row;
+        row.fill = [](TableViewCell *cell) {
+            auto *author = new QPushButton(QStringLiteral("明湾老周的头像"), cell);
+            author->setGeometry(15, 10, 36, 36);
+            auto *text = new LinkedWords(cell);
+            text->setGeometry(60, 10, 300, 20);
+            text->setFocusPolicy(Qt::TabFocus);
+        };
+        Window window;
+        auto *table = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 299);
+        table->setDataSource(&row);
+        table->reloadData();
+        window.show();
+        window.activateWindow();
+        QVERIFY(windowActive(&window));
+        table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
+        // Each reload makes the row's controls anew: a stop is told by its kind.
+        QStringList round;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            table->reloadData();
+            round << QString::fromLatin1(QApplication::focusWidget()->metaObject()->className());
+        }
+        QCOMPARE(round, (QStringList{"QPushButton", "LinkedWords", "TableViewCell"}));
+    }
+
     // A reload leaves the keyboard where it was: in a field whose hint, and so its name, the reload changed, as a
     // trade screen's amount field learns the smallest amount, and on a control of the list's header.
     void aReloadLeavesTheFocusInAFieldAndInTheHeader() {

@@ -19,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from realwindow import RealWindow, WalkFailed, children, find, has, name, role, run, type_into, wait_for
 
@@ -128,8 +129,13 @@ class TabCycles(RealWindow):
 
     def stroke(self, keys, moves=True):
         """Types `keys` (xdotool's names, as "shift+Tab") into the X server; where `moves`, waits until the focus has
-        moved and returns where it is."""
+        moved to another stop and returns where it is. A move heard late to the stop the keys start from is not
+        theirs: one key may move the focus twice to the same stop, and a list reloaded under it moves it to the row's
+        new control."""
+        while GLib.MainContext.default().iteration(False):
+            pass
         before = self.focus_moves
+        start = Stop(self.last_focus) if self.last_focus is not None else None
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], env=dict(os.environ, DISPLAY=self.display),
                        check=True)
         if not moves:
@@ -137,7 +143,8 @@ class TabCycles(RealWindow):
 
         def landed():
             node = self.last_focus
-            return node if self.focus_moves != before and has(node, pyatspi.STATE_FOCUSED) else None
+            moved = self.focus_moves != before and has(node, pyatspi.STATE_FOCUSED)
+            return node if moved and (start is None or Stop(node) != start) else None
 
         found = wait_for("the focus to move on %s" % keys, landed)
         if os.environ.get("TABCYCLES_TRACE"):

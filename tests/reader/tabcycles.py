@@ -74,6 +74,10 @@ class Stop:
     by itself renames its one stop as it turns."""
 
     def __init__(self, node):
+        # A text with one link is one stop: the focus is heard on the text and then on its link, or the other way.
+        holder = node.parent
+        if role(node) == "link" and holder is not None and role(holder) == "label" and holder.childCount == 1:
+            node = holder
         self.said = stop_of(node)
         self.path = None if in_a_row(node) else node.path
 

@@ -44,6 +44,18 @@ public:
 
 // A list in a phone window, as the keyboard meets it: rows 44 high in a view of 299, one row may be a form's row
 // and one a row of a button alone.
+// A list in `window`, shown at an odd height: half a view is no whole point, as on a phone's screen.
+static TableView *shownList(Window &window, TableViewDataSource *rows, TableViewDelegate *delegate = nullptr) {
+    auto *table = new TableView(&window);
+    table->setGeometry(0, 100, Window::Width, 299);
+    table->setDataSource(rows);
+    if (delegate)
+        table->setDelegate(delegate);
+    table->reloadData();
+    window.show();
+    return table;
+}
+
 struct KeyList {
     class FormRows : public Rows {
     public:
@@ -82,13 +94,7 @@ struct KeyList {
 
     explicit KeyList(int count) {
         rows.counts = {count};
-        table = new TableView(&window);
-        // An odd height: half a view is no whole point, as on a phone's screen.
-        table->setGeometry(0, 100, Window::Width, 299);
-        table->setDataSource(&rows);
-        table->setDelegate(&rows);
-        table->reloadData();
-        window.show();
+        table = shownList(window, &rows, &rows);
     }
     // Keys go to the active window alone; they start on the first row.
     bool activate() {
@@ -489,11 +495,7 @@ private Q_SLOTS:
             text->setFocusPolicy(Qt::TabFocus);
         };
         Window window;
-        auto *table = new TableView(&window);
-        table->setGeometry(0, 100, Window::Width, 299);
-        table->setDataSource(&row);
-        table->reloadData();
-        window.show();
+        auto *table = shownList(window, &row);
         window.activateWindow();
         QVERIFY(windowActive(&window));
         table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
@@ -617,11 +619,7 @@ private Q_SLOTS:
                 new QPushButton(QStringLiteral("更多"), cell);
         };
         Window window;
-        auto *table = new TableView(&window);
-        table->setGeometry(0, 100, Window::Width, 299);
-        table->setDataSource(&row);
-        table->reloadData();
-        window.show();
+        auto *table = shownList(window, &row);
         QCOMPARE(TabChain::of(&window).contains(table->cellForRow({0, 0})), stop);
     }
 
@@ -649,12 +647,7 @@ private Q_SLOTS:
         rows.reuse = reuse;
         rows.words = {"甲", "乙", "丙"};
         Window window;
-        auto *table = new TableView(&window);
-        table->setGeometry(0, 100, Window::Width, 299);
-        table->setDataSource(&rows);
-        table->setDelegate(&rows);
-        table->reloadData();
-        window.show();
+        auto *table = shownList(window, &rows, &rows);
         window.activateWindow();
         QVERIFY(windowActive(&window));
         TableViewCell *before = table->cellForRow({0, 0});
@@ -724,12 +717,7 @@ private Q_SLOTS:
         rows.reuse = QStringLiteral("post");
         rows.words = {"甲"};
         Window window;
-        auto *table = new TableView(&window);
-        table->setGeometry(0, 100, Window::Width, 299);
-        table->setDataSource(&rows);
-        table->setDelegate(&rows);
-        table->reloadData();
-        window.show();
+        auto *table = shownList(window, &rows, &rows);
         TableViewCell *cell = table->cellForRow({0, 0});
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(cell);
         QCOMPARE(heard->text(QAccessible::Name), QString("甲"));

@@ -641,8 +641,9 @@ private Q_SLOTS:
     void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
         QFETCH(QString, reuse);
         QFETCH(QStringList, after);
-        // Counted by a connection that lives as long as the window, whose going moves the focus too.
+        // Counted by a connection that lives as long as the window, whose going moves the focus too: kept above it.
         int moves = 0;
+        bool throughList = false;
         WordRows rows;
         rows.reuse = reuse;
         rows.words = {"甲", "乙", "丙"};
@@ -652,7 +653,6 @@ private Q_SLOTS:
         QVERIFY(windowActive(&window));
         TableViewCell *before = table->cellForRow({0, 0});
         before->setFocus(Qt::TabFocusReason);
-        bool throughList = false;
         connect(qApp, &QApplication::focusChanged, table, [&](QWidget *, QWidget *now) {
             ++moves;
             throughList = throughList || now == table;

@@ -238,7 +238,10 @@ bool ConnectionGate::send(Held &held, Clock::time_point now) {
     case SendQueue::Sent::All:
         break;
     }
-    if (!held.kept) {
+    // Out of descriptors, an answered connection is read no further and may be closed to make room: its client asks
+    // again on a new one, in its turn after those waiting, where a crowd's pipelined requests would each be served
+    // before one of them could be closed.
+    if (!held.kept || Descriptors::full()) {
         connection.endReplies();
         held.state = State::Lingering;
         held.deadline = now + m_limits.linger;

@@ -20,7 +20,7 @@
 // connection lingers before it closes: what its client still sends is read past, never parsed, so that a client that
 // sends all of its request before it listens still hears the refusal. Where the connections would take the
 // descriptors the rest of the process needs, the slowest of those whose clients have sent something are closed to
-// make room for the next.
+// make room for the next, and a connection answered meanwhile is read no further.
 class ConnectionGate {
 public:
     using Ready = std::function<void(std::shared_ptr<Connection>)>;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -132,6 +133,7 @@ private Q_SLOTS:
         resetPeakResident();
         const qint64 residentBefore = peakResident();
 
+        m_server->recordRequests();
         std::optional<RawConnection> normal;
         if (early)
             normal.emplace(m_server->apiPort());
@@ -155,6 +157,18 @@ private Q_SLOTS:
         const int held = int(UsualFiles - UsualFiles / 8) / 2;
         if (!early)
             QVERIFY2(closed >= m_crowd - held, qPrintable(QString::number(closed)));
+        // Short of descriptors, the server answers each reader once and reads it no further: only those it took before
+        // it ran short may have had all four of their requests answered before the sign-in. (Each had all four answered
+        // before it could be closed: some 3,300 requests went before the sign-in.)
+        if (!uploads) {
+            const QList<DevHttp::Request> served = m_server->requests();
+            const auto signIn = std::find_if(served.begin(), served.end(), [](const DevHttp::Request &request) {
+                return request.path == QLatin1String("account/login");
+            });
+            QVERIFY(signIn != served.end());
+            const auto before = signIn - served.begin();
+            QVERIFY2(before <= m_crowd + 3 * held, qPrintable(QString::number(before)));
+        }
         // No upload of the crowd is whole; every reader of the crowd the server holds is being answered.
         if (uploads)
             QCOMPARE(heard, closed);

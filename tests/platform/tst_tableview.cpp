@@ -641,7 +641,8 @@ private Q_SLOTS:
     void aReloadKeepsTheKeyboardOnTheRowItWasOn() {
         QFETCH(QString, reuse);
         QFETCH(QStringList, after);
-        // Counted by a connection that lives as long as the window, whose going moves the focus too: kept above it.
+        // Counted by a connection that lives as long as the window, whose going moves the focus too: what it writes is
+        // kept above the window.
         int moves = 0;
         bool throughList = false;
         WordRows rows;
@@ -653,7 +654,7 @@ private Q_SLOTS:
         QVERIFY(windowActive(&window));
         TableViewCell *before = table->cellForRow({0, 0});
         before->setFocus(Qt::TabFocusReason);
-        connect(qApp, &QApplication::focusChanged, table, [&](QWidget *, QWidget *now) {
+        connect(qApp, &QApplication::focusChanged, table, [&moves, &throughList, table](QWidget *, QWidget *now) {
             ++moves;
             throughList = throughList || now == table;
         });

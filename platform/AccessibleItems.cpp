@@ -4,13 +4,50 @@
 #include "platform/AccessibleItem.h"
 #include "platform/DrawnItems.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
 // Items a reader may still hold after their control showed others in their place: the latest kept, so a press on one
 // still acts on what it was.
 constexpr qsizetype KeptItems = 32;
+
+// A control taking the focus, whose item is told of in place of Qt's telling of the control.
+struct Entering {
+    QPointer<QWidget> widget;
+    int index = -1;
+    QAccessible::UpdateHandler before = nullptr;
+    bool waiting = false;
+};
+
+Entering &entering() {
+    static Entering now;
+    return now;
+}
+
+void tellFocusOnItem(QWidget *widget, int index) {
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *item = control && widget->hasFocus() ? control->child(index) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Handles the first telling after a control took the focus, then hands tellings back to whom had them.
+void tellOfItemEntered(QAccessibleEvent *event) {
+    const Entering entered = std::exchange(entering(), {});
+    QAccessible::installUpdateHandler(entered.before);
+    const bool ofControl = event->type() == QAccessible::Focus && event->child() < 0 && entered.widget &&
+                           event->object() == entered.widget;
+    if (entered.widget)
+        tellFocusOnItem(entered.widget, entered.index);
+    if (!ofControl)
+        QAccessible::updateAccessibility(event);
+}
 
 } // namespace
 
@@ -99,11 +136,16 @@ void AccessibleItems::focusMoved(QWidget *widget, int index) {
             QAccessible::updateAccessibility(&selection);
         }
     }
-    if (!widget->hasFocus())
+    tellFocusOnItem(widget, index);
+}
+
+void AccessibleItems::focusEntered(QWidget *widget, int index) {
+    if (!QAccessible::isActive())
         return;
-    QAccessibleInterface *item = control ? control->child(index) : nullptr;
-    if (!item)
-        return;
-    QAccessibleEvent event(item, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    Entering &now = entering();
+    if (!now.waiting)
+        now.before = QAccessible::installUpdateHandler(&tellOfItemEntered);
+    now.widget = widget;
+    now.index = index;
+    now.waiting = true;
 }

@@ -27,6 +27,9 @@ public:
     // Tells a screen reader that the focus of `widget`, a control with drawn items, is on its item `index`, and, for a
     // strip of tabs, which of its tabs is selected.
     static void focusMoved(QWidget *widget, int index);
+    // Tells a screen reader, as `widget` takes the focus, that the focus is on its item `index`: Qt's telling of the
+    // control itself, which follows at once, is told of the item instead, so a reader hears one stop, not two.
+    static void focusEntered(QWidget *widget, int index);
 
 private:
     DrawnItems *m_items;

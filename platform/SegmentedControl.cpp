@@ -98,5 +98,5 @@ void SegmentedControl::keyPressEvent(QKeyEvent *event) {
 
 void SegmentedControl::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    AccessibleItems::focusMoved(this, m_selected);
+    AccessibleItems::focusEntered(this, m_selected);
 }

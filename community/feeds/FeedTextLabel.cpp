@@ -169,8 +169,11 @@ void FeedTextLabel::keyPressEvent(QKeyEvent *event) {
 
 void FeedTextLabel::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    if (drawnItemCount() > 0)
-        setCurrentLink(event->reason() == Qt::BacktabFocusReason ? drawnItemCount() - 1 : 0);
+    if (drawnItemCount() > 0) {
+        m_currentLink = event->reason() == Qt::BacktabFocusReason ? drawnItemCount() - 1 : 0;
+        update();
+        AccessibleItems::focusEntered(this, m_currentLink);
+    }
 }
 
 void FeedTextLabel::focusOutEvent(QFocusEvent *event) {

@@ -426,7 +426,7 @@ void Ribbonel::keyPressEvent(QKeyEvent *event) {
 
 void Ribbonel::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    AccessibleItems::focusMoved(this, m_selectedSegmentIndex);
+    AccessibleItems::focusEntered(this, m_selectedSegmentIndex);
 }
 
 void Ribbonel::scrollToSelectedSegmentIndex() {

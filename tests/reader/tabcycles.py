@@ -74,7 +74,7 @@ class Stop:
     by itself renames its one stop as it turns."""
 
     def __init__(self, node):
-        # A text with one link is one stop: the focus is heard on the text and then on its link, or the other way.
+        # A text with one link is one stop, whether the focus is heard on the text or on its link.
         holder = node.parent
         if role(node) == "link" and holder is not None and role(holder) == "label" and holder.childCount == 1:
             node = holder
@@ -99,12 +99,14 @@ class TabCycles(RealWindow):
     def listen(self):
         self.focus_moves = 0
         self.last_focus = None
+        self.heard = []
         self.selected = []
 
         def focus_moved(event):
             if event.detail1:
                 self.focus_moves += 1
                 self.last_focus = event.source
+                self.heard.append(stop_of(event.source))
 
         def selection(event):
             if event.detail1:
@@ -135,11 +137,13 @@ class TabCycles(RealWindow):
         """Types `keys` (xdotool's names, as "shift+Tab") into the X server; where `moves`, waits until the focus has
         moved to another stop and returns where it is. A move heard late to the stop the keys start from is not
         theirs: one key may move the focus twice to the same stop, and a list reloaded under it moves it to the row's
-        new control."""
+        new control. A key is heard as one stop: a control and its item, or a text and its link, heard one after the
+        other are two."""
         while GLib.MainContext.default().iteration(False):
             pass
         before = self.focus_moves
         start = Stop(self.last_focus) if self.last_focus is not None else None
+        self.heard = []
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], env=dict(os.environ, DISPLAY=self.display),
                        check=True)
         if not moves:
@@ -153,6 +157,11 @@ class TabCycles(RealWindow):
         found = wait_for("the focus to move on %s" % keys, landed)
         if os.environ.get("TABCYCLES_TRACE"):
             print("%s -> %s (%d moves)" % (keys, stop_of(found), self.focus_moves - before))
+        # The list the focus waits on as its row scrolls away is no stop.
+        heard = set(said for said in self.heard
+                    if not said.startswith('list "') and (start is None or said != start.said))
+        if len(heard) > 1:
+            raise WalkFailed("%s is heard as %d stops:\n    %s" % (keys, len(heard), "\n    ".join(self.heard)))
         return found
 
     def in_nav_bar(self, node):

@@ -21,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from realwindow import RealWindow, WalkFailed, children, find, has, name, role, run, type_into, wait_for
+from realwindow import RealWindow, WalkFailed, children, find, focused, has, name, role, run, type_into, wait_for
 
 PHONE = "13800138000"
 PASSWORD = "abc12345"
@@ -53,6 +53,15 @@ def holder_name(node):
 def stop_of(node):
     """A stop as a reader tells it from the others: its role, its name and the name of what holds it."""
     return "%s \"%s\" in \"%s\"" % (role(node), name(node), holder_name(node))
+
+
+def holds(holder, node):
+    """Whether `holder` is the parent of `node`, as a strip holds its tabs and a text its links; a list, which keeps
+    the focus as its row scrolls away, is no stop that holds its rows."""
+    try:
+        return node.parent is not None and node.parent.path == holder.path and role(holder) != "list"
+    except Exception:
+        return False
 
 
 def in_a_row(node):
@@ -106,7 +115,7 @@ class TabCycles(RealWindow):
             if event.detail1:
                 self.focus_moves += 1
                 self.last_focus = event.source
-                self.heard.append(stop_of(event.source))
+                self.heard.append(event.source)
 
         def selection(event):
             if event.detail1:
@@ -137,8 +146,7 @@ class TabCycles(RealWindow):
         """Types `keys` (xdotool's names, as "shift+Tab") into the X server; where `moves`, waits until the focus has
         moved to another stop and returns where it is. A move heard late to the stop the keys start from is not
         theirs: one key may move the focus twice to the same stop, and a list reloaded under it moves it to the row's
-        new control. A key is heard as one stop: a control and its item, or a text and its link, heard one after the
-        other are two."""
+        new control. A key is heard as one stop: never on a control and then on its item, or on a text and its link."""
         while GLib.MainContext.default().iteration(False):
             pass
         before = self.focus_moves
@@ -154,14 +162,19 @@ class TabCycles(RealWindow):
             moved = self.focus_moves != before and has(node, pyatspi.STATE_FOCUSED)
             return node if moved and (start is None or Stop(node) != start) else None
 
-        found = wait_for("the focus to move on %s" % keys, landed)
+        try:
+            found = wait_for("the focus to move on %s" % keys, landed)
+        except WalkFailed as failure:
+            # What was heard meanwhile tells a key lost from a move taken back.
+            now = focused(self.app)
+            raise WalkFailed("%s from %s; heard since: %s; the focus now on %s" %
+                             (failure, start, [stop_of(node) for node in self.heard] or "nothing",
+                              stop_of(now) if now else "nothing"))
         if os.environ.get("TABCYCLES_TRACE"):
             print("%s -> %s (%d moves)" % (keys, stop_of(found), self.focus_moves - before))
-        # The list the focus waits on as its row scrolls away is no stop.
-        heard = set(said for said in self.heard
-                    if not said.startswith('list "') and (start is None or said != start.said))
-        if len(heard) > 1:
-            raise WalkFailed("%s is heard as %d stops:\n    %s" % (keys, len(heard), "\n    ".join(self.heard)))
+        held = [(node, parent) for node in self.heard for parent in self.heard if holds(parent, node)]
+        if held:
+            raise WalkFailed("%s is heard on %s and on %s in it" % (keys, stop_of(held[0][1]), stop_of(held[0][0])))
         return found
 
     def in_nav_bar(self, node):

@@ -55,13 +55,18 @@ def stop_of(node):
     return "%s \"%s\" in \"%s\"" % (role(node), name(node), holder_name(node))
 
 
+def parent_of(node):
+    try:
+        return node.parent
+    except Exception:
+        return None
+
+
 def holds(holder, node):
     """Whether `holder` is the parent of `node`, as a strip holds its tabs and a text its links; a list, which keeps
     the focus as its row scrolls away, is no stop that holds its rows."""
-    try:
-        return node.parent is not None and node.parent.path == holder.path and role(holder) != "list"
-    except Exception:
-        return False
+    parent = parent_of(node)
+    return parent is not None and parent.path == holder.path and role(holder) != "list"
 
 
 def in_a_row(node):
@@ -83,8 +88,9 @@ class Stop:
     by itself renames its one stop as it turns."""
 
     def __init__(self, node):
-        # A text with one link is one stop, whether the focus is heard on the text or on its link.
-        holder = node.parent
+        # A text with one link is one stop, whether the focus is heard on the text or on its link. A control gone
+        # since, as a strip made anew with its cell, is told by what is left of it.
+        holder = parent_of(node)
         if role(node) == "link" and holder is not None and role(holder) == "label" and holder.childCount == 1:
             node = holder
         self.said = stop_of(node)

@@ -14,7 +14,6 @@
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
-#include "platform/FocusLanding.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationItem.h"
@@ -188,8 +187,6 @@ TableViewCell *SaleFundInputViewController::cellForRow(TableView *tableView, con
             QLineEdit *field = cell->valueInput();
             field->setClearButtonEnabled(true);
             field->setTextMargins(0, 0, 64, 0);
-            // The shares are what the form is for: the keyboard lands there, whatever the holding's reply reloads.
-            FocusLanding::setLanding(this, field);
             TradeAmount::restrict(field, [this](const QString &reason) { showWarning(reason); });
             // The base screen rewires text signals aimed at the screen itself; these stay with their field.
             connect(field, &QLineEdit::textChanged, field, [this](const QString &text) {

@@ -2,11 +2,12 @@
 """The keyboard's Tab round the program's screens, keys from the X server.
 
 The program runs in a real window as the reader's walk runs it (realwindow.py); keys are typed into the X server by
-xdotool, as a keyboard types them, and where the focus goes is heard over AT-SPI. On every tab, its list scrolled down
-a page or two first, and on the screens where the keyboard once went astray (the sign-in form with its phone typed, the
-edit of the watched programmes, a fund's page scrolled), Tab goes round and comes back to where it started without
-meeting a stop twice, reaching the navigation bar and, on a tab, the tab bar; Shift+Tab goes the same round in reverse.
-Ctrl+PageDown, Ctrl+PageUp and Ctrl+N change tab; the strip of 自选 selects 组合 on Right, heard as it selects it.
+xdotool, as a keyboard types them, and where the focus goes is heard over AT-SPI. On every tab, its list scrolled down a
+page or two first, and on the screens where the keyboard once went astray (the sign-in form with its phone typed, the
+edit of the watched programmes, a fund's page scrolled, a held fund's), Tab goes round and comes back to where it
+started without meeting a stop twice, reaching the navigation bar and, on a tab, the tab bar; Shift+Tab goes the same
+round in reverse. Ctrl+PageDown, Ctrl+PageUp and Ctrl+N change tab; the strip of 自选 selects 组合 on Right, heard as it
+selects it.
 
 It starts a session bus of its own:
     python3 tabcycles.py --app build/app/orbelune --server build/app/orbelune-devserver
@@ -145,6 +146,7 @@ class TabCycles(RealWindow):
         self.watched()
         self.programmes_edit()
         self.fund_page()
+        self.held_fund()
 
     # Keys.
 
@@ -337,6 +339,18 @@ class TabCycles(RealWindow):
         self.round("a fund's page scrolled", tab_bar=False, must=("返回",))
         self.stroke("Escape", moves=False)
         self.arrive("自选")
+
+    def held_fund(self):
+        """A fund the account holds, from 我的: its chart is one stop."""
+        self.change_tab("ctrl+5", "我的")
+        self.press("list item", re.compile("实盘账户"))
+        self.arrive("实盘账户")
+        self.press("list item", re.compile("^基金 "))
+        self.arrive("基金")
+        self.press("list item", re.compile("^澄岚新兴动力股票"))
+        self.arrive("澄岚新兴动力股票")
+        self.control("label", re.compile(r"^持有金额\(元\) \d"))
+        self.round("a held fund", tab_bar=False, must=("返回", "走势图", "卖出"))
 
 
 if __name__ == "__main__":

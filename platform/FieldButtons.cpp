@@ -7,8 +7,10 @@
 
 namespace {
 
+// Asked of every widget that polishes or shows: the cast first, since asking by name compares the name with that of
+// each class the widget's class derives from.
 bool isFieldButton(const QObject *object) {
-    return object->inherits("QLineEditIconButton");
+    return qobject_cast<const QToolButton *>(object) && object->inherits("QLineEditIconButton");
 }
 
 class ButtonKeys : public QObject {

@@ -50,6 +50,18 @@ struct Shown {
 
 using Showns = QList<Shown>;
 
+// A widget that counts the times it is asked, by name, whether it is a button Qt lays in a field.
+class AskedByName : public QWidget {
+public:
+    using QWidget::QWidget;
+    int asked = 0;
+    void *qt_metacast(const char *className) override {
+        if (qstrcmp(className, "QLineEditIconButton") == 0)
+            ++asked;
+        return QWidget::qt_metacast(className);
+    }
+};
+
 QString nameOf(QWidget *widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
@@ -849,6 +861,19 @@ private Q_SLOTS:
         QTest::keyClick(clear, Qt::Key(key));
         QCOMPARE(field->text(), QString());
         QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    // Every widget of every screen that opens passes the watch for the buttons Qt lays in fields as it polishes and
+    // shows: one of another class is told apart by a cast, never by its class's name, which is compared with the name
+    // of each class the widget's class derives from.
+    void otherWidgetsAreNotAskedByNameWhetherTheyAreAFieldsButton() {
+        auto *screen = new Screen(QStringLiteral("转出"), Screen::Holds::TextBox);
+        QVERIFY(show(screen));
+        auto *widget = new AskedByName(screen);
+        widget->setGeometry(20, 300, 100, 30);
+        widget->show();
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->asked, 0);
     }
 
     // The links of a text are stops of Tab, one after another, and a key opens the one the keyboard is on.

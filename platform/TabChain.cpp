@@ -67,6 +67,13 @@ Place placeIn(const ScrollView *list, QWidget *stop) {
 // `stops` in reading order under `origin`, each list's stops together where the list lies and in the order of its
 // content, however far it has scrolled: a row whose top is scrolled away stays after the bar above the list.
 QList<QWidget *> inOrder(const QList<QWidget *> &stops, const QWidget *origin) {
+    // Where no stop lies in a list, as on a screen whose content has not come yet, each stop is a unit of its own.
+    const auto inList = [origin](QWidget *stop) {
+        const QWidget *list = listOf(stop, origin);
+        return list && list != stop;
+    };
+    if (std::none_of(stops.cbegin(), stops.cend(), inList))
+        return ReadingOrder::of(stops, origin);
     QList<QWidget *> units;
     QHash<QWidget *, QList<QWidget *>> held;
     for (QWidget *stop : stops) {

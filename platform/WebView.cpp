@@ -39,8 +39,11 @@ void releaseShareContext() {
 }
 
 // The engine hands its frames to the widgets through a context they all share. Linked into the program, the
-// engine makes it as the application starts; opened later, it needs it made before its libraries load.
+// engine makes it as the application starts; opened later, it needs it made before its libraries load. It says
+// so to the widgets too: without it, the engine's view rebuilds its scene as it joins the window, which loses the
+// page's place in the focus, and the page never hears it has the keyboard.
 void prepareShareContext() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (QOpenGLContext::globalShareContext())
         return;
     shareContext = new QOpenGLContext;

@@ -34,6 +34,12 @@ def ends_with_the_walk():
 PATIENCE = 60
 # How often a condition is looked at again while it is waited for.
 POLL = 0.05
+# How long a web page may take to show what the walk waits for, its retries included: the app gives up on a load after
+# 10 seconds and offers 重新加载, which a machine busy enough may need pressed many times.
+PAGE_PATIENCE = 300
+# How long a retry is given before 重新加载 is pressed again: well past the app's 10 seconds, which end every retry, so
+# that a press never cuts short a load still under way.
+RETRY_PATIENCE = 30
 
 
 class WalkFailed(Exception):
@@ -239,6 +245,19 @@ def hear(node, depth=0):
     return lines
 
 
+def retry_button(node):
+    """The failure view's "重新加载" on a web page's screen, looked for around the page, not inside it."""
+    for child in children(node):
+        if child is None or not shows(child) or role(child) == "document web":
+            continue
+        if role(child) == "push button" and name(child) == "重新加载":
+            return child
+        found = retry_button(child)
+        if found is not None:
+            return found
+    return None
+
+
 class Shot:
     """The screen at one moment, read from Xvfb's framebuffer file (XWD, 32 bits a pixel)."""
 
@@ -344,6 +363,30 @@ class RealWindow:
 
     def met(self, panel):
         """Called with each screen arrive() comes to."""
+
+    def arrive_page(self, title):
+        """As arrive(), for a screen that is a web page, which says "加载失败" while its load has failed."""
+        panel = self.arrive(re.compile("^(" + re.escape(title) + "|加载失败)$"))
+        self.on_page(panel, "the screen \"%s\" to show its page" % title, lambda: announced(self.app) == title)
+        return self.arrive(title)
+
+    def on_page(self, panel, what, probe):
+        """Waits, as wait_for() does, for what `probe` finds on the web page of the screen `panel`. On a machine busy
+        enough that a load outlasts the app's time-out, the failure view covers the page, whatever of it showed
+        already, and the reader asks for the page again with "重新加载" as a user would, as often as the page needs."""
+        pressed = []
+
+        def found():
+            button = retry_button(panel)
+            if button is None:
+                return probe()
+            if not pressed or time.monotonic() - pressed[-1] > RETRY_PATIENCE:
+                pressed.append(time.monotonic())
+                print("retried: %s" % what)
+                press(button)
+            return None
+
+        return wait_for(what, found, PAGE_PATIENCE)
 
     def lands_on(self, roles, named, where=None):
         """Waits until the focus is on the control of one of `roles` that `named` accepts (a text or a pattern),

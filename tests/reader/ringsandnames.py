@@ -7,10 +7,11 @@ heading; signed in there as a newcomer, the buy meets the real-name prompt. As e
 control it proposes and the screen's pixels show the ring round that control, above the dimmed layer. On the
 real-name form a bank chosen with the keys changes the name of the bank's row, which reaches the bus as a name change.
 On the personal page the 性别 sheet opens ringed too, and the risk questionnaire's first question names the group of
-its answers, radio buttons, on one of which the focus lands.
+its answers, radio buttons, on one of which the focus lands. On a post's web page Tab goes link by link, the focused
+link ringed by the site's style, the ring going on with the focus, and Return opens the link.
 
     python3 ringsandnames.py --app build/app/orbelune --server build/app/orbelune-devserver --shots DIR
-writes each overlay's window as it opened to a PNG in DIR.
+writes each overlay's window as it opened, and the post's page with its ringed links, to a PNG in DIR.
 """
 
 import os
@@ -20,8 +21,8 @@ import time
 
 import pyatspi
 
-from realwindow import (RETURN, RealWindow, WalkFailed, announced, find, focused, has, heard, key, name, press, role,
-                        run, states, wait_for)
+from realwindow import (RETURN, RealWindow, WalkFailed, announced, everything, find, focused, has, heard, key, name,
+                        press, role, run, states, wait_for)
 
 NEWCOMER = "13800138001"
 PASSWORD = "abc12345"
@@ -30,6 +31,15 @@ SMS_CODE = "246810"
 DOWN = 0xff54
 TAB = 0xff09
 ESCAPE = 0xff1b
+# An adviser the home tab shows, who has posted.
+ADVISER = "岚山观澜"
+# Two links every post's page has one after the other, named by their text and the arrow after it: to its further
+# comments, and to an article of the site, whose page the second opens.
+MORE_COMMENTS = re.compile("^查看更多评论")
+ARTICLE = re.compile("^定投三年，我学到的五件事")
+ARTICLE_PAGE = "投资笔记"
+# More Tabs than the post's page and the screen round it have stops.
+TABS_ON_A_PAGE = 60
 # The ring's colour, and how far a pixel may stray from it where the ring's edge is smoothed.
 RING = (0x1a, 0x73, 0xe8)
 STRAY = 48
@@ -37,6 +47,10 @@ STRAY = 48
 
 def near_ring(colour):
     return all(abs(a - b) <= STRAY for a, b in zip(colour, RING))
+
+
+def is_link(node, named):
+    return role(node) == "link" and named.match(name(node))
 
 
 def extents(node):
@@ -49,6 +63,7 @@ class RingsAndNames(RealWindow):
         super().__init__(arguments)
         self.alerts = []
         self.renamed = []
+        self.focuses = []
 
     @staticmethod
     def add_arguments(parser):
@@ -57,6 +72,8 @@ class RingsAndNames(RealWindow):
     def listen(self):
         pyatspi.Registry.registerEventListener(self.showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self.new_name, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(
+            lambda event: self.focuses.append(event.source) if event.detail1 else None, "object:state-changed:focused")
 
     def showing(self, event):
         if event.detail1 and role(event.source) == "alert":
@@ -73,6 +90,7 @@ class RingsAndNames(RealWindow):
         self.bank_renames_its_row()
         self.question()
         self.sex_sheet()
+        self.post_links()
 
     def focus_on(self, node):
         """Moves the focus to `node` as a reader does, without pressing it."""
@@ -84,23 +102,31 @@ class RingsAndNames(RealWindow):
 
         wait_for("the focus on %s" % heard(node), on)
 
-    def ringed(self, node, shot):
-        """The ring shows round `node` on the screen: just outside each of its sides, within the window, the ring's
-        colour. The window as it shows is written to the PNG `shot`."""
+    def sides(self, node, reach):
+        """The points `reach` pixels outside the middle of each side of `node` (inside where negative), within the
+        window: left, right, top, bottom."""
         x, y, width, height = extents(node)
         left, top = self.window[0] + 1, self.window[1] + 1
         right, bottom = self.window[0] + self.window[2] - 2, self.window[1] + self.window[3] - 2
         middle_x, middle_y = min(max(x + width // 2, left), right), y + height // 2
-        sides = [(max(x - 2, left), middle_y), (min(x + width + 1, right), middle_y),
-                 (middle_x, max(y - 2, top)), (middle_x, min(y + height + 1, bottom))]
+        return [(max(x - reach, left), middle_y), (min(x + width - 1 + reach, right), middle_y),
+                (middle_x, max(y - reach, top)), (middle_x, min(y + height - 1 + reach, bottom))]
+
+    def ringed(self, node, shot, reach=2, left=None):
+        """The ring shows round `node` on the screen: at its sides() `reach` pixels out, the ring's colour; where
+        `left` is given, the same screen shows none at the top and bottom of that control. The window as it shows is
+        written to the PNG `shot`."""
+        sides = self.sides(node, reach)
+        gone = self.sides(left, reach)[2:] if left is not None else []
         seen = []
 
         def drawn():
             seen[:] = [self.shot()]
-            return all(near_ring(seen[0].colour(*side)) for side in sides)
+            return all(near_ring(seen[0].colour(*side)) for side in sides) and not any(
+                near_ring(seen[0].colour(*side)) for side in gone)
 
         try:
-            wait_for("the ring round %s" % heard(node), drawn)
+            wait_for("the ring round %s" % heard(node) + (" alone" if gone else ""), drawn)
         finally:
             if seen:
                 os.makedirs(self.arguments.shots, exist_ok=True)
@@ -211,6 +237,42 @@ class RingsAndNames(RealWindow):
         self.focus_on(self.control("list item", re.compile("^性别"), self.arrive("个人资料")))
         self.opens_with_ring(("dialog", "男, 女, 取消"), "男", "sheet-sex")
         key(ESCAPE)
+
+    def tab(self):
+        """Tab: the control the focus moves to, as the bus names it."""
+        heard_so_far = len(self.focuses)
+        key(TAB)
+        return wait_for("the focus to move on", lambda: self.focuses[heard_so_far:] and self.focuses[-1])
+
+    def post_links(self):
+        """A post of an adviser the home tab shows, a web page: Tab moves the focus link by link, each focus heard by
+        the link's name. The focused link shows the site's ring inside its box, and the next Tab takes the ring on to
+        the next link; Return opens the article the link names."""
+        self.to_the_tabs()
+        self.press("page tab", "首页")
+        # An adviser's page from the home tab, and a post among theirs.
+        self.press("list item", re.compile("^%s " % ADVISER), self.arrive("首页"))
+        page = self.arrive(ADVISER)
+        self.press("page tab", "动态", page)
+        self.press("list item", re.compile("^%s .+, " % ADVISER), page)
+        post = self.arrive_page("动态详情")
+        self.on_page(post, "the link \"%s\" on the post's page" % ARTICLE.pattern,
+                     lambda: any(is_link(node, ARTICLE) for node in everything(find(post, "document web", "动态详情"))))
+        stops = []
+        while not stops or not is_link(stops[-1], MORE_COMMENTS):
+            if len(stops) == TABS_ON_A_PAGE:
+                raise WalkFailed("Tab did not reach the link \"%s\": %s"
+                                 % (MORE_COMMENTS.pattern, [heard(node) for node in stops]))
+            stops.append(self.tab())
+        print("tabbed: %s" % ", ".join(name(node) for node in stops))
+        # The view and its document keep their focus above the link: the link is the one the event named.
+        self.ringed(stops[-1], "post-link", reach=-1)
+        article = self.tab()
+        if not is_link(article, ARTICLE):
+            raise WalkFailed("Tab went from %s to %s" % (heard(stops[-1]), heard(article)))
+        self.ringed(article, "post-link-next", reach=-1, left=stops[-1])
+        key(RETURN)
+        self.arrive_page(ARTICLE_PAGE)
 
 
 if __name__ == "__main__":

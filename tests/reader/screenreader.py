@@ -32,12 +32,6 @@ from realwindow import (PATIENCE, RETURN, RealWindow, WalkFailed, announced, chi
                         everything, find, has, hear, heard, key, name, press, role, run, shows,
                         states, text_of, type_into, wait_for)
 
-# How long a web page may take to show what the walk waits for, its retries included: the app gives up on a load after
-# 10 seconds and offers 重新加载, which a machine busy enough may need pressed many times.
-PAGE_PATIENCE = 300
-# How long a retry is given before 重新加载 is pressed again: well past the app's 10 seconds, which end every retry, so
-# that a press never cuts short a load still under way.
-RETRY_PATIENCE = 30
 # How long a toast's answer is waited for before its control is pressed again.
 TOAST_PATIENCE = 10
 
@@ -51,19 +45,6 @@ SHARES = "100"
 COMMENT = "读屏写下的评论：定投贵在坚持"
 # A figure as the app writes it: a sign, digits with commas, a point.
 FIGURE = r"[+-]?[\d,]+\.\d+"
-
-
-def retry_button(node):
-    """The failure view's "重新加载" on a web page's screen, looked for around the page, not inside it."""
-    for child in children(node):
-        if child is None or not shows(child) or role(child) == "document web":
-            continue
-        if role(child) == "push button" and name(child) == "重新加载":
-            return child
-        found = retry_button(child)
-        if found is not None:
-            return found
-    return None
 
 
 # What a reader lands on: a control or an item it acts on, or a list or strip it moves through; anything that takes
@@ -129,30 +110,6 @@ class Walk(RealWindow):
         parser.add_argument("--dumps")
 
     # What the walk does on a screen.
-
-    def arrive_page(self, title):
-        """As arrive(), for a screen that is a web page, which says "加载失败" while its load has failed."""
-        panel = self.arrive(re.compile("^(" + re.escape(title) + "|加载失败)$"))
-        self.on_page(panel, "the screen \"%s\" to show its page" % title, lambda: announced(self.app) == title)
-        return self.arrive(title)
-
-    def on_page(self, panel, what, probe):
-        """Waits, as wait_for() does, for what `probe` finds on the web page of the screen `panel`. On a machine busy
-        enough that a load outlasts the app's time-out, the failure view covers the page, whatever of it showed
-        already, and the reader asks for the page again with "重新加载" as a user would, as often as the page needs."""
-        pressed = []
-
-        def found():
-            button = retry_button(panel)
-            if button is None:
-                return probe()
-            if not pressed or time.monotonic() - pressed[-1] > RETRY_PATIENCE:
-                pressed.append(time.monotonic())
-                print("retried: %s" % what)
-                press(button)
-            return None
-
-        return wait_for(what, found, PAGE_PATIENCE)
 
     def dump(self, what, node):
         if not self.arguments.dumps:

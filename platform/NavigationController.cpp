@@ -28,8 +28,12 @@ QList<ViewController *> NavigationController::viewControllers() const {
 }
 
 ViewController *NavigationController::topViewController() const {
-    const auto list = viewControllers();
-    return list.isEmpty() ? nullptr : list.last();
+    // Asked by every screen as it shows and by the focus rules: no list of the stack is built for it.
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
 }
 
 ViewController *NavigationController::visibleViewController() const {

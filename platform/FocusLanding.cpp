@@ -79,6 +79,21 @@ void focusArrival(QWidget *screen) {
     first->setFocus(Qt::OtherFocusReason);
 }
 
+// Where the focus goes as the first content after its arrival is on `screen`: on to its first control, while it is
+// still where it landed; the first content decides, later replies only change what is there.
+void landOnContent(QWidget *screen) {
+    QWidget *landed = landedOn(screen);
+    noteArrival(screen, nullptr);
+    if (!landed || landed != QApplication::focusWidget() || Covering::isCovered(screen))
+        return;
+    QWidget *first = firstControlOf(screen);
+    // Nothing to land on yet: the next content may bring it.
+    if (first == screen)
+        noteArrival(screen, first);
+    else if (first != landed)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 void FocusLanding::setLanding(QWidget *screen, QWidget *control) {
@@ -127,18 +142,16 @@ void FocusLanding::moveInto(QWidget *screen) {
 void FocusLanding::contentArrived(QWidget *screen) {
     if (!landedOn(screen) || landedOn(screen) != QApplication::focusWidget())
         return;
-    // Once the content is laid out; the first content decides, later replies only change what is there.
+    // Once the content is laid out and the screen has arrived: while it slides in, a control lies where the slide
+    // has it, and a field at the right of its row may still be outside the window while the row below shows.
     QTimer::singleShot(0, screen, [screen] {
-        QWidget *landed = landedOn(screen);
-        noteArrival(screen, nullptr);
-        if (!landed || landed != QApplication::focusWidget() || Covering::isCovered(screen))
-            return;
-        QWidget *first = firstControlOf(screen);
-        // Nothing to land on yet: the next content may bring it.
-        if (first == screen)
-            noteArrival(screen, first);
-        else if (first != landed)
-            first->setFocus(Qt::OtherFocusReason);
+        auto *controller = qobject_cast<ViewController *>(screen);
+        if (controller && controller->appearance() == ViewController::Appearance::Appearing)
+            QObject::connect(
+                controller, &ViewController::appeared, screen, [screen] { landOnContent(screen); },
+                Qt::SingleShotConnection);
+        else
+            landOnContent(screen);
     });
 }
 

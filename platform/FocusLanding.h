@@ -16,8 +16,8 @@ public:
     // it shows, if any, else to the panel's first control.
     static void moveInto(QWidget *screen);
     // Tells that a reply `screen` asked for has come: after the first that follows its arrival, while the focus is
-    // still where it landed then, it goes on to the screen's first control now; later replies move it no more, but
-    // while the screen had no control at all.
+    // still where it landed then, it goes on to the screen's first control, once the screen has slid in where it
+    // stays; later replies move it no more, but while the screen had no control at all.
     static void contentArrived(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);

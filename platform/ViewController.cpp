@@ -189,7 +189,8 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearanceTransition() {
-    if (m_appearance == Appearance::Appearing) {
+    const bool appearing = m_appearance == Appearance::Appearing;
+    if (appearing) {
         m_appearance = Appearance::Appeared;
         viewDidAppear(m_animatedTransition);
     } else if (m_appearance == Appearance::Disappearing) {
@@ -200,6 +201,8 @@ void ViewController::endAppearanceTransition() {
     }
     for (ViewController *child : childViewControllersOnScreen())
         child->endAppearanceTransition();
+    if (appearing)
+        Q_EMIT appeared();
 }
 
 void ViewController::presentViewController(ViewController *controller, bool animated,

@@ -80,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void titleChanged(const QString &title);
+    // The screen has come on screen: what brought it in, a slide too, is over, and it lies where it stays.
+    void appeared();
 
 protected:
     virtual void viewDidLoad() {}

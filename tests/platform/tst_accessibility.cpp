@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 #include <functional>
 
@@ -433,6 +434,47 @@ private Q_SLOTS:
         } else {
             WAIT_COMPARE(QApplication::focusWidget(), row);
         }
+    }
+
+    // Content that comes while the screen still slides in is judged where the screen will lie: a field at the right
+    // of its row, outside the window for the moment while the row below it shows, is where the focus goes once the
+    // screen has arrived, whether it showed as the screen came or came with the content.
+    void contentThatComesMidSlideIsJudgedWhereTheScreenWillLie_data() {
+        QTest::addColumn<bool>("fieldFirst");
+        QTest::newRow("the field landed on") << true;
+        QTest::newRow("the field with the content") << false;
+    }
+
+    void contentThatComesMidSlideIsJudgedWhereTheScreenWillLie() {
+        QFETCH(bool, fieldFirst);
+        NavigationController *nav = show(new Screen(QStringLiteral("首页"), Screen::Holds::Button));
+        QVERIFY(nav);
+        auto *page = new Screen(QStringLiteral("卖出"), Screen::Holds::Words);
+        page->loadViewIfNeeded();
+        auto *field = new QLineEdit(page);
+        field->setPlaceholderText(QStringLiteral("输入赎回份额"));
+        field->setGeometry(200, 20, 160, 40);
+        field->setVisible(fieldFirst);
+        auto *row = new Button(QStringLiteral("预计12-21前到账"), page);
+        row->setGeometry(0, 80, Window::Width, 40);
+        row->setVisible(fieldFirst);
+        Animation::setInstant(false);
+        nav->pushViewController(page, true);
+        Animation::setInstant(true);
+        QCOMPARE(QApplication::focusWidget(), fieldFirst ? static_cast<QWidget *>(field) : page);
+        auto *slide = nav->findChild<QVariantAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(slide);
+        slide->pause();
+        slide->setCurrentTime(slide->duration() / 10);
+        field->show();
+        row->show();
+        QVERIFY(!TabChain::reaches(field) && TabChain::reaches(row));
+        FocusLanding::contentArrived(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), fieldFirst ? static_cast<QWidget *>(field) : page);
+        slide->resume();
+        Animation::finish(slide);
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     // Back from a screen it opened, the focus is on the opener again, though the opener's screen rebuilt it as it

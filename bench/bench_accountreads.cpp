@@ -6,7 +6,8 @@
 // rounds are printed with their ratios, by the clock and by the instructions of the asking thread (see
 // bench/SpanInstructions.h). Each read's first request after the world changed is printed too: after its clock was set
 // again, and after a buy. Then the first read of the assets after a start of the server on a world kept in a folder,
-// the whole request beside its route's turn, and the slowest list page another client asks while it is answered.
+// the whole request beside its route's turn, and the slowest list page another client asks while it is answered,
+// against the slowest beside a computation as long that touches no world.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_accountreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -114,14 +115,29 @@ private:
 // The account's first read of its assets after each of several starts of the server on its world: the whole request,
 // on its own thread, and apart from it (another start, as spans do not nest) its route's turn; beside it, from the
 // moment it is asked until it is answered, another client reads the list page again and again on a thread of its
-// own, whose slowest request is what the first read held the others for.
+// own, whose slowest request is what the first read held the others for; and at a third start, as long as the
+// request before it, a thread that computes and touches no world: the slowest list page beside it is what sharing the
+// cores costs by itself, which the scheduler hands out in slices of a few milliseconds on a single core.
 struct FirstAfterStart {
-    std::vector<double> times, counts, turnTimes, turnCounts, besideTimes, besideCounts, besideServed;
+    std::vector<double> times, counts, turnTimes, turnCounts, besideTimes, besideCounts, besideServed, computeTimes,
+        computeCounts, computeServed;
 };
+
+// Keeps a core busy for `us` microseconds without touching the world.
+void compute(double us) {
+    QElapsedTimer timer;
+    timer.start();
+    double sum = 1;
+    while (double(timer.nsecsElapsed()) / 1e3 < us) {
+        for (int n = 0; n < 1000; ++n)
+            sum = sum * 1.0000001 + 1;
+        benchmark::DoNotOptimize(sum);
+    }
+}
 
 FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstructions &counter) {
     FirstAfterStart first;
-    for (int start = 0; start < 2 * starts; ++start) {
+    for (int start = 0; start < 3 * starts; ++start) {
         Started server(dataDir, counter);
         const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
         const Asked assets{
@@ -144,7 +160,10 @@ FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstruc
                 ++served;
             }
         });
-        if (start % 2 == 0) {
+        if (start % 3 == 2) {
+            server.signedInAsked = true;
+            compute(first.times.back());
+        } else if (start % 3 == 0) {
             const Span span = ask(server, {assets}, counter);
             first.times.push_back(span.us);
             first.counts.push_back(span.instructions);
@@ -157,9 +176,15 @@ FirstAfterStart firstAfterStarts(const QString &dataDir, int starts, SpanInstruc
         }
         answered = true;
         other.join();
-        first.besideTimes.push_back(slowest.us);
-        first.besideCounts.push_back(slowest.instructions);
-        first.besideServed.push_back(served);
+        if (start % 3 == 2) {
+            first.computeTimes.push_back(slowest.us);
+            first.computeCounts.push_back(slowest.instructions);
+            first.computeServed.push_back(served);
+        } else {
+            first.besideTimes.push_back(slowest.us);
+            first.besideCounts.push_back(slowest.instructions);
+            first.besideServed.push_back(served);
+        }
     }
     return first;
 }
@@ -264,18 +289,19 @@ void accountReadsBench(benchmark::State &state) {
     // The first read after a start, in worlds kept in folders: the whole request beside its route's turn, and the
     // slowest list page another client asked while it was answered, each beside the list page asked alone in the
     // fresh worlds above, by the clock and by instructions. A wait runs no instructions: the clock shows what the first
-    // read held the other client for.
+    // read held the other client for, which is held against the slowest list page beside a computation as long on
+    // the same cores, so that only what the history holds of the world counts against it.
     const double listUs = median(all[1].times);
     const double listCount = median(all[1].counts);
     const int starts = std::min(rounds, 5);
     std::printf("\nfirst read of the assets after a start of the server, median of %d starts, and the slowest list "
                 "page another client asked meanwhile:\n",
                 starts);
-    std::printf("%-16s %10s %8s %10s %8s %10s %8s %7s", "account", "request us", "x list", "turn us", "x list",
-                "beside us", "x list", "served");
+    std::printf("%-16s %10s %8s %10s %8s %10s %8s %7s %10s %8s %7s %8s", "account", "request us", "x list", "turn us",
+                "x list", "beside us", "x list", "served", "compute us", "x list", "served", "x compute");
     if (counts)
-        std::printf(" %14s %8s %14s %8s %13s %8s", "request instr", "x list", "turn instr", "x list", "beside instr",
-                    "x list");
+        std::printf(" %14s %8s %14s %8s %13s %8s %13s %8s", "request instr", "x list", "turn instr", "x list",
+                    "beside instr", "x list", "compute instr", "x list");
     std::printf("\n");
     bool turnMet = true;
     bool besideMet = true;
@@ -288,26 +314,32 @@ void accountReadsBench(benchmark::State &state) {
         }
         const FirstAfterStart first = firstAfterStarts(folder.path(), starts, counter);
         const double besideUs = median(first.besideTimes);
-        std::printf("%-16s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f %7.0f",
+        const double computeUs = median(first.computeTimes);
+        std::printf("%-16s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f %7.0f %10.1f %8.2f %7.0f %8.2f",
                     qPrintable(QStringLiteral("%1 orders").arg(orders)), median(first.times),
                     median(first.times) / listUs, median(first.turnTimes), median(first.turnTimes) / listUs, besideUs,
-                    besideUs / listUs, median(first.besideServed));
+                    besideUs / listUs, median(first.besideServed), computeUs, computeUs / listUs,
+                    median(first.computeServed), besideUs / computeUs);
         if (counts)
-            std::printf(" %14.0f %8.2f %14.0f %8.2f %13.0f %8.2f", median(first.counts),
+            std::printf(" %14.0f %8.2f %14.0f %8.2f %13.0f %8.2f %13.0f %8.2f", median(first.counts),
                         median(first.counts) / listCount, median(first.turnCounts),
                         median(first.turnCounts) / listCount, median(first.besideCounts),
-                        median(first.besideCounts) / listCount);
+                        median(first.besideCounts) / listCount, median(first.computeCounts),
+                        median(first.computeCounts) / listCount);
         std::printf("\n");
         turnMet = turnMet && (counts ? median(first.turnCounts) / listCount : median(first.turnTimes) / listUs) <= 10;
-        besideMet = besideMet && besideUs / listUs <= 10;
+        besideMet = besideMet && besideUs / computeUs <= 2;
         state.counters[QStringLiteral("turn of the first read after a start (%1)").arg(orders).toStdString()] =
             counts ? median(first.turnCounts) : median(first.turnTimes);
         state.counters[QStringLiteral("list page beside the first read after a start (%1)").arg(orders).toStdString()] =
             besideUs;
+        state.counters[QStringLiteral("list page beside a computation as long (%1)").arg(orders).toStdString()] =
+            computeUs;
     }
     std::cout << "goal: the turn of the first read after a start at most 10x the list page: "
               << (turnMet ? "met" : "not met") << "\n";
-    std::cout << "goal: the slowest list page beside it at most 10x the list page alone, by the clock: "
+    std::cout << "goal: the slowest list page beside it at most 2x the slowest beside a computation as long that "
+                 "touches no world, on the same cores, by the clock: "
               << (besideMet ? "met" : "not met") << "\n";
 }
 BENCHMARK(accountReadsBench)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -44,53 +44,83 @@ struct Place {
     }
 };
 
-Place placeIn(const ScrollView *list, QWidget *stop) {
-    if (stop == list)
-        return {INT_MIN, 0, 0, 0};
-    QWidget *row = stop;
-    while (row->parentWidget() != list)
-        row = row->parentWidget();
-    QList<QWidget *> controls{row};
-    // Those it shows: a cell made for another kind of row may hold hidden ones.
-    for (QWidget *w : row->findChildren<QWidget *>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(row))
-            controls << w;
+// The places of stops in one list. A row's controls are put in reading order once, however many of its stops ask.
+class ListPlaces {
+public:
+    explicit ListPlaces(const ScrollView *list)
+        : m_list(list) {}
+
+    Place of(QWidget *stop) {
+        if (stop == m_list)
+            return {INT_MIN, 0, 0, 0};
+        QWidget *row = stop;
+        while (row->parentWidget() != m_list)
+            row = row->parentWidget();
+        auto controls = m_rows.find(row);
+        if (controls == m_rows.end())
+            controls = m_rows.insert(row, ReadingOrder::of(controlsOf(row), row));
+        qsizetype rank = controls->indexOf(stop);
+        // A focus on no control of the row, as one that Tab does not take: ranked among them as it lies.
+        if (rank < 0)
+            rank = ReadingOrder::of(controlsOf(row) << stop, row).indexOf(stop);
+        if (const auto *table = qobject_cast<const TableView *>(m_list))
+            return {table->orderOf(row), 0, 0, rank};
+        return {0, qRound(row->y() + m_list->contentOffsetY()), row->x(), rank};
     }
-    if (!controls.contains(stop))
-        controls << stop;
-    const qsizetype rank = ReadingOrder::of(controls, row).indexOf(stop);
-    if (const auto *table = qobject_cast<const TableView *>(list))
-        return {table->orderOf(row), 0, 0, rank};
-    return {0, qRound(row->y() + list->contentOffsetY()), row->x(), rank};
+
+private:
+    // The row and the controls it shows: a cell made for another kind of row may hold hidden ones.
+    static QList<QWidget *> controlsOf(QWidget *row) {
+        QList<QWidget *> controls{row};
+        for (QWidget *w : row->findChildren<QWidget *>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(row))
+                controls << w;
+        }
+        return controls;
+    }
+
+    const ScrollView *m_list;
+    QHash<QWidget *, QList<QWidget *>> m_rows;
+};
+
+Place placeIn(const ScrollView *list, QWidget *stop) {
+    return ListPlaces(list).of(stop);
 }
 
 // `stops` in reading order under `origin`, each list's stops together where the list lies and in the order of its
 // content, however far it has scrolled: a row whose top is scrolled away stays after the bar above the list.
 QList<QWidget *> inOrder(const QList<QWidget *> &stops, const QWidget *origin) {
+    // Each stop's unit: the list it lies in, else the stop itself.
+    QList<QWidget *> unitOf;
+    unitOf.reserve(stops.size());
+    bool anyInList = false;
+    for (QWidget *stop : stops) {
+        QWidget *list = listOf(stop, origin);
+        anyInList = anyInList || (list && list != stop);
+        unitOf << (list ? list : stop);
+    }
     // Where no stop lies in a list, as on a screen whose content has not come yet, each stop is a unit of its own.
-    const auto inList = [origin](QWidget *stop) {
-        const QWidget *list = listOf(stop, origin);
-        return list && list != stop;
-    };
-    if (std::none_of(stops.cbegin(), stops.cend(), inList))
+    if (!anyInList)
         return ReadingOrder::of(stops, origin);
     QList<QWidget *> units;
     QHash<QWidget *, QList<QWidget *>> held;
-    for (QWidget *stop : stops) {
-        QWidget *unit = listOf(stop, origin);
-        if (!unit)
-            unit = stop;
-        if (!held.contains(unit))
-            units << unit;
-        held[unit] << stop;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        auto group = held.find(unitOf.at(i));
+        if (group == held.end()) {
+            units << unitOf.at(i);
+            group = held.insert(unitOf.at(i), {});
+        }
+        *group << stops.at(i);
     }
     QList<QWidget *> ordered;
     for (QWidget *unit : ReadingOrder::of(units, origin)) {
         QList<QWidget *> inside = held.value(unit);
-        if (auto *list = qobject_cast<ScrollView *>(unit)) {
+        auto *list = qobject_cast<ScrollView *>(unit);
+        if (list && inside.size() > 1) {
+            ListPlaces lay(list);
             QHash<QWidget *, Place> places;
             for (QWidget *stop : std::as_const(inside))
-                places.insert(stop, placeIn(list, stop));
+                places.insert(stop, lay.of(stop));
             std::stable_sort(inside.begin(), inside.end(),
                              [&places](QWidget *a, QWidget *b) { return places.value(a) < places.value(b); });
         }
@@ -106,10 +136,11 @@ QWidget *beyond(const Window *window, ScrollView *list, const Place &from, bool 
     list->layoutIfNeeded();
     for (qreal offset = list->contentOffsetY();;) {
         QList<QWidget *> stops = TabChain::of(window);
-        stops.removeIf([list, &from, forward](QWidget *w) {
+        ListPlaces places(list);
+        stops.removeIf([list, &from, forward, &places](QWidget *w) {
             if (!list->isAncestorOf(w))
                 return true;
-            const Place place = placeIn(list, w);
+            const Place place = places.of(w);
             return forward ? !(from < place) : !(place < from);
         });
         QWidget *found = stops.isEmpty() ? nullptr : forward ? stops.first() : stops.last();

@@ -17,12 +17,17 @@ const QWidget *branchOf(const QWidget *widget, const QWidget *window) {
     return branch;
 }
 
-constexpr const char *Shade = "keyFocusShade";
-
 // The modal panels alive, in a set: every widget that shows or hides is asked whether it is one.
 QSet<const QWidget *> &modalPanels() {
     static QSet<const QWidget *> panels;
     return panels;
+}
+
+// The shades alive, in a set: every sibling above a stop of Tab, and above each of its containers, is asked whether
+// it is one, where a property asked by its name costs a search of the class's properties each time.
+QSet<const QWidget *> &shades() {
+    static QSet<const QWidget *> all;
+    return all;
 }
 
 // Whether a modal panel shows above `widget` among its siblings, or a shade over the point `middle` of the
@@ -35,7 +40,7 @@ bool underPanel(const QWidget *widget, const QPoint &middle) {
     for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
         auto *above = qobject_cast<QWidget *>(siblings.at(i));
         if (above && above->isVisible() &&
-            (Covering::isModalPanel(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
+            (Covering::isModalPanel(above) || (shades().contains(above) && above->geometry().contains(middle))))
             return true;
     }
     return false;
@@ -51,7 +56,10 @@ void Covering::setModalPanel(QWidget *panel) {
 }
 
 void Covering::setShade(QWidget *shade) {
-    shade->setProperty(Shade, true);
+    if (shades().contains(shade))
+        return;
+    shades().insert(shade);
+    QObject::connect(shade, &QObject::destroyed, [shade] { shades().remove(shade); });
 }
 
 bool Covering::isModalPanel(const QWidget *widget) {
@@ -101,7 +109,7 @@ bool Covering::isCovered(const QWidget *widget) {
     for (qsizetype i = children.indexOf(const_cast<QWidget *>(branch)) + 1; i < children.size(); ++i) {
         auto *above = qobject_cast<QWidget *>(children.at(i));
         if (above && above->isVisible() &&
-            (isModalOverlay(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
+            (isModalOverlay(above) || (shades().contains(above) && above->geometry().contains(middle))))
             return true;
     }
     return false;

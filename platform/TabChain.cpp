@@ -90,34 +90,40 @@ Place placeIn(const ScrollView *list, QWidget *stop) {
 // `stops` in reading order under `origin`, each list's stops together where the list lies and in the order of its
 // content, however far it has scrolled: a row whose top is scrolled away stays after the bar above the list.
 QList<QWidget *> inOrder(const QList<QWidget *> &stops, const QWidget *origin) {
-    // Each stop's unit: the list it lies in, else the stop itself.
-    QList<QWidget *> unitOf;
-    unitOf.reserve(stops.size());
+    // The units to order: each list once, its stops held apart, and each stop in no list. A screen holds few lists.
+    QList<QWidget *> units;
+    QList<std::pair<QWidget *, QList<QWidget *>>> lists;
+    const auto groupOf = [&lists](const QWidget *list) {
+        return std::find_if(lists.begin(), lists.end(), [list](const auto &group) { return group.first == list; });
+    };
     bool anyInList = false;
     for (QWidget *stop : stops) {
-        QWidget *list = listOf(stop, origin);
-        anyInList = anyInList || (list && list != stop);
-        unitOf << (list ? list : stop);
+        ScrollView *list = listOf(stop, origin);
+        if (!list) {
+            units << stop;
+            continue;
+        }
+        anyInList = anyInList || list != stop;
+        auto group = groupOf(list);
+        if (group == lists.end()) {
+            units << list;
+            group = lists.insert(lists.end(), {list, {}});
+        }
+        group->second << stop;
     }
     // Where no stop lies in a list, as on a screen whose content has not come yet, each stop is a unit of its own.
     if (!anyInList)
         return ReadingOrder::of(stops, origin);
-    QList<QWidget *> units;
-    QHash<QWidget *, QList<QWidget *>> held;
-    for (qsizetype i = 0; i < stops.size(); ++i) {
-        auto group = held.find(unitOf.at(i));
-        if (group == held.end()) {
-            units << unitOf.at(i);
-            group = held.insert(unitOf.at(i), {});
-        }
-        *group << stops.at(i);
-    }
     QList<QWidget *> ordered;
     for (QWidget *unit : ReadingOrder::of(units, origin)) {
-        QList<QWidget *> inside = held.value(unit);
-        auto *list = qobject_cast<ScrollView *>(unit);
-        if (list && inside.size() > 1) {
-            ListPlaces lay(list);
+        const auto group = groupOf(unit);
+        if (group == lists.end()) {
+            ordered << unit;
+            continue;
+        }
+        QList<QWidget *> inside = group->second;
+        if (inside.size() > 1) {
+            ListPlaces lay(static_cast<ScrollView *>(unit));
             QHash<QWidget *, Place> places;
             for (QWidget *stop : std::as_const(inside))
                 places.insert(stop, lay.of(stop));

@@ -143,29 +143,40 @@ QByteArray DevWorld::image() const {
 }
 
 QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
-    std::lock_guard lock(m_mutex);
-    QList<QJsonObject> result;
-    const PreparedStatements::Use use = m_statements.use(m_db, sql);
-    if (!use) {
-        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), sql.text());
-        return result;
-    }
-    sqlite3_stmt *const statement = use.get();
-    StatementValues::bind(statement, values);
     QStringList names;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i)
-        names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QJsonObject row;
-        for (int i = 0; i < names.size(); ++i)
-            row.insert(names.at(i), StatementValues::column(statement, i));
-        result.append(row);
+    QList<QJsonValue> cells;
+    {
+        std::lock_guard lock(m_mutex);
+        const PreparedStatements::Use use = m_statements.use(m_db, sql);
+        if (!use) {
+            qWarning("development world: %s in %s", sqlite3_errmsg(m_db), sql.text());
+            return {};
+        }
+        sqlite3_stmt *const statement = use.get();
+        StatementValues::bind(statement, values);
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0; i < names.size(); ++i)
+                cells.append(StatementValues::column(statement, i));
+        }
+        // Read and begun again: the statement is kept for its next use.
+        const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+        if (readsCounted) {
+            m_rowsRead += names.isEmpty() ? 0 : cells.size() / names.size();
+            m_stepsRun += steps;
+        }
     }
-    // Read and begun again: the statement is kept for its next use.
-    const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
-    if (readsCounted) {
-        m_rowsRead += result.size();
-        m_stepsRun += steps;
+    // Made into objects once the world is let go: other clients' statements need not wait for that.
+    QList<QJsonObject> result;
+    if (names.isEmpty())
+        return result;
+    result.reserve(cells.size() / names.size());
+    for (qsizetype first = 0; first < cells.size(); first += names.size()) {
+        QJsonObject row;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), cells.at(first + i));
+        result.append(row);
     }
     return result;
 }

@@ -147,16 +147,17 @@ private Q_SLOTS:
         QVERIFY(normal->send(request));
         QCOMPARE(codeOf(normal->untilClosed()), QStringLiteral("100"));
 
+        // The server keeps an eighth of its limit for the rest, and two descriptors for each connection in the others.
+        // A client that came after the crowd was taken after every one of it; one that came before may be answered
+        // before the last of the crowd is taken. The crowd hears a close a moment after the server made it.
+        const int held = int(UsualFiles - UsualFiles / 8) / 2;
+        if (!early)
+            QVERIFY2(waitUntil([&] { return crowd.heard().second >= m_crowd - held; }),
+                     qPrintable(QString::number(crowd.heard().second)));
         const auto [heard, closed] = crowd.heard();
         const qint64 grown = peakResident() - residentBefore;
         qInfo("beside %d: %d of the crowd closed, %d answered; %d threads more; resident memory peaked %.1f MB above",
               m_crowd, closed, heard - closed, threads() - threadsBefore, double(grown) / 1e6);
-        // The server keeps an eighth of its limit for the rest, and two descriptors for each connection in the others.
-        // A client that came after the crowd was taken after every one of it; one that came before may be answered
-        // before the last of the crowd is taken.
-        const int held = int(UsualFiles - UsualFiles / 8) / 2;
-        if (!early)
-            QVERIFY2(closed >= m_crowd - held, qPrintable(QString::number(closed)));
         // Short of descriptors, the server answers each reader once and reads it no further: only those it took before
         // it ran short may have had all four of their requests answered before the sign-in. (Each had all four answered
         // before it could be closed: some 3,300 requests went before the sign-in.)

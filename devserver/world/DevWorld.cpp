@@ -1,6 +1,7 @@
 #include "devserver/world/DevWorld.h"
 
 #include "devserver/money/DevMoney.h"
+#include "devserver/world/CopiedRows.h"
 #include "devserver/world/DayAhead.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevPictures.h"
@@ -144,7 +145,7 @@ QByteArray DevWorld::image() const {
 
 QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
     QStringList names;
-    QList<QJsonValue> cells;
+    CopiedRows copied;
     {
         std::lock_guard lock(m_mutex);
         const PreparedStatements::Use use = m_statements.use(m_db, sql);
@@ -156,14 +157,12 @@ QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
         StatementValues::bind(statement, values);
         for (int i = 0; i < sqlite3_column_count(statement); ++i)
             names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int i = 0; i < names.size(); ++i)
-                cells.append(StatementValues::column(statement, i));
-        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            copied.append(statement, int(names.size()));
         // Read and begun again: the statement is kept for its next use.
         const int steps = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
         if (readsCounted) {
-            m_rowsRead += names.isEmpty() ? 0 : cells.size() / names.size();
+            m_rowsRead += names.isEmpty() ? 0 : copied.cells() / names.size();
             m_stepsRun += steps;
         }
     }
@@ -171,11 +170,11 @@ QList<QJsonObject> DevWorld::rows(Sql sql, const QVariantList &values) const {
     QList<QJsonObject> result;
     if (names.isEmpty())
         return result;
-    result.reserve(cells.size() / names.size());
-    for (qsizetype first = 0; first < cells.size(); first += names.size()) {
+    result.reserve(copied.cells() / names.size());
+    for (qsizetype first = 0; first < copied.cells(); first += names.size()) {
         QJsonObject row;
         for (qsizetype i = 0; i < names.size(); ++i)
-            row.insert(names.at(i), cells.at(first + i));
+            row.insert(names.at(i), copied.value(first + i));
         result.append(row);
     }
     return result;

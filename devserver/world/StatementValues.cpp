@@ -26,17 +26,3 @@ void StatementValues::bind(sqlite3_stmt *statement, const QVariantList &values) 
         }
     }
 }
-
-QJsonValue StatementValues::column(sqlite3_stmt *statement, int index) {
-    switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_INTEGER:
-        return double(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, index);
-    case SQLITE_NULL:
-        return QJsonValue(QJsonValue::Null);
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
-                                 sqlite3_column_bytes(statement, index));
-    }
-}
